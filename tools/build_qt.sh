@@ -10,6 +10,8 @@
 # A build that fails leaves its configure and build logs in
 # CACHE_DIR/failed-TARGET/; one build at a time of a target runs per cache.
 set -euo pipefail
+# Qt is built once a version: a compiler cache would only fill up with it.
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 here=$(cd "$(dirname "$0")/.." && pwd)
 target=$1
 cache=$2
@@ -18,13 +20,34 @@ cache=$(cd "$cache" && pwd)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 
-# What Vexo does not use is left out on both: databases, the network,
-# printing, XML, threads' helpers, ICU, D-Bus, JPEG.
+# One list of what Vexo never uses, left out on both targets: each left out
+# is code neither compiled here nor carried by vexo.exe or the site.
+# Databases, the network, printing, XML, threads' helpers, ICU, D-Bus, JPEG:
 options=(-release -static -nomake tests -nomake examples -nomake benchmarks
   -no-dbus -no-icu -no-glib -no-zstd -no-libjpeg
   -qt-zlib -qt-libpng -qt-freetype -qt-pcre -qt-doubleconversion
   -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
   -no-feature-xml
+  -no-feature-graphicsview -no-feature-graphicseffect
+  # Widgets Vexo never shows, which the styles and the screen-reader
+  # support would otherwise take along.
+  -no-feature-mdiarea -no-feature-dockwidget -no-feature-splitter -no-feature-toolbox
+  -no-feature-treeview -no-feature-tableview -no-feature-columnview
+  -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial
+  -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-errormessage
+  -no-feature-textbrowser -no-feature-completer
+  -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+  # No image formats but the PNG that Qt Gui reads itself, none of the text
+  # formats Vexo never reads or writes, no dialogs it never opens.
+  -no-feature-gif -no-feature-ico -no-feature-imageformatplugin
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+  -no-feature-pdf -no-feature-movie
+  -no-feature-sessionmanager -no-feature-filesystemwatcher -no-feature-mimetype
+  -no-feature-printdialog -no-feature-printpreviewdialog -no-feature-colordialog
+  -no-feature-fontdialog -no-feature-filedialog -no-feature-wizard
+  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+  # Compiles in about half the time on two cores.
+  -unity-build
   # A record of the third-party code configured in, for the notices of
   # every program built on it.
   -sbom)
@@ -35,7 +58,7 @@ case "$target" in
   windows)
     toolchain=$here/windows/mingw-w64.cmake
     compiler=$(x86_64-w64-mingw32-g++-posix --version)
-    options+=(-static-runtime -unity-build -qt-harfbuzz -no-opengl -no-feature-vulkan
+    options+=(-static-runtime -qt-harfbuzz -no-opengl -no-feature-vulkan
       # The Windows platform's tablet support needs the wintab headers, which
       # Debian's source leaves out.
       -no-feature-tabletevent
@@ -51,33 +74,14 @@ case "$target" in
     toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     compiler=$(emcc --version | head -n 1)
     # Single-threaded, so that any static host serves it without special
-    # headers. Fusion only, no
-    # image formats but the PNG that Qt Gui reads itself, no tests under a
-    # browser, none of the text formats Vexo never reads or writes: each
-    # left out is code the first visit does not download.
-    options+=(-platform wasm-emscripten -no-feature-thread
+    # headers; no tests under a browser (the Windows build runs them).
+    options+=(-platform wasm-emscripten -no-feature-thread -no-feature-testlib
       # Vexo's captions are Latin text in its own font, drawn without
       # shaping: HarfBuzz and the DejaVu fonts that Qt's web platform
       # carries as a fallback would be a fifth of the download.
-      -no-feature-harfbuzz
-      -no-feature-graphicsview -no-feature-graphicseffect
-      # Widgets Vexo never shows, which the styles and the screen-reader
-      # support would otherwise take along.
-      -no-feature-mdiarea -no-feature-dockwidget -no-feature-splitter -no-feature-toolbox
-      -no-feature-treeview -no-feature-tableview -no-feature-columnview
-      -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-lcdnumber -no-feature-dial
-      -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-errormessage
-      -no-feature-textbrowser -no-feature-completer
-      -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
-      -no-feature-testlib -no-feature-gif -no-feature-ico -no-feature-imageformatplugin
-      -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
-      -no-feature-pdf -no-feature-movie
-      -no-feature-sessionmanager -no-feature-filesystemwatcher -no-feature-mimetype
-      -no-feature-printdialog -no-feature-printpreviewdialog -no-feature-colordialog
-      -no-feature-fontdialog -no-feature-filedialog -no-feature-wizard
-      -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview)
+      -no-feature-harfbuzz)
     source_edit='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
-    minutes=10
+    minutes=8
     ;;
   *)
     echo "usage: $0 windows|web CACHE_DIR" >&2
@@ -118,20 +122,36 @@ failed() {
   exit 1
 }
 trap 'rm -rf "$work"' EXIT
-apt=$work/apt
-mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-. /etc/os-release
-for suite in "$VERSION_CODENAME" "$VERSION_CODENAME-updates"; do
-  echo "deb-src http://deb.debian.org/debian $suite main"
-done >"$apt/sources.list"
-echo "deb-src http://deb.debian.org/debian-security $VERSION_CODENAME-security main" >>"$apt/sources.list"
-aptopts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
-echo "Qt $version for $target: fetching Debian's source" >&2
-apt-get "${aptopts[@]}" -q update >&2
-(cd "$work" && apt-get "${aptopts[@]}" -q source "qt6-base=$version" >"$work/source.log" 2>&1) ||
-  failed "$work/source.log"
-source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+# Debian's source, fetched and unpacked once for both targets and kept beside
+# their builds while this version lasts; the builds never write into it.
+sources=$cache/source-$version
+exec {source_lock}>"$cache/.lock-source"
+flock -w 1800 "$source_lock" ||
+  { echo "Qt's source: another fetch has held $cache/.lock-source for half an hour" >&2; exit 1; }
+if [ ! -f "$sources/.complete" ]; then
+  rm -rf "$sources" && mkdir -p "$sources"
+  apt=$work/apt
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+  . /etc/os-release
+  for suite in "$VERSION_CODENAME" "$VERSION_CODENAME-updates"; do
+    echo "deb-src http://deb.debian.org/debian $suite main"
+  done >"$apt/sources.list"
+  echo "deb-src http://deb.debian.org/debian-security $VERSION_CODENAME-security main" >>"$apt/sources.list"
+  aptopts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+           -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
+  echo "Qt $version: fetching Debian's source" >&2
+  apt-get "${aptopts[@]}" -q update >&2
+  (cd "$sources" && apt-get "${aptopts[@]}" -q source "qt6-base=$version" >"$work/source.log" 2>&1) ||
+    failed "$work/source.log"
+  touch "$sources/.complete"
+  find "$cache" -mindepth 1 -maxdepth 1 -type d -name 'source-*' ! -path "$sources" -exec rm -rf {} +
+fi
+flock -u "$source_lock"
+# The build's own copy: hard links, so that the edit below replaces a file of
+# the copy (sed writes a new one) and never the kept source.
+pristine=$(find "$sources" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+source=$work/$(basename "$pristine")
+cp -al "$pristine" "$source"
 [ -z "$source_edit" ] || sed -i "$source_edit" "$source/src/plugins/platforms/wasm/CMakeLists.txt"
 
 rm -rf "$prefix"
