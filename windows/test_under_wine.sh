@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds for Windows as ./build.sh windows does, with the tests, and tests
-# the build under Wine, on Debian 13:
+# Tests the build that ./build.sh windows made, on Debian 13, under Wine;
+# it builds the tests beside it, and never the program again:
 #  - every Qt Test program, cross-built and run by ctest under Wine;
 #  - the notices of the Qt built in, checked against that Qt build;
 #  - the installer, run silently in a fresh Wine prefix: files, Start menu
@@ -26,7 +26,10 @@ if [ -z "${VEXO_WINE_DISPLAY:-}" ]; then
   # where the kernel runs no 32-bit programs.
   ./tools/install_missing.sh wine wine64 xvfb openbox xdotool imagemagick unzip \
     tesseract-ocr
-  ./build.sh windows
+  if [ ! -f build/windows/windows/packages.sh ]; then
+    echo "no Windows build to test: run ./build.sh windows first" >&2
+    exit 1
+  fi
   cmake --build --preset windows-test
   VEXO_WINE_DISPLAY=1 exec tools/on_x_display.sh --wm "$checkout/windows/test_under_wine.sh" "$picture"
 fi
