@@ -9,10 +9,21 @@
 #                        build/windows/vexo-<version>-windows-x86_64.zip
 #   ./build.sh web       Debian 13: install what is missing, build Qt for the web once,
 #                        build Vexo with Emscripten: the static site build/web/
+#   ./build.sh deps MODE...   install what those modes need, and do nothing else
+# VEXO_TEST_SKIP (any of: fuzz package subproject) leaves those checks out of
+# `test`, for a CI that runs them on another system.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
+if [ "$mode" = deps ]; then
+  shift
+  [ $# -gt 0 ] || { echo "usage: $0 deps run|test|windows|web..." >&2; exit 2; }
+  for m in "$@"; do
+    VEXO_DEPS_ONLY=1 "$0" "$m"
+  done
+  exit 0
+fi
 # Package names that are the same on both releases; libclang-rt-dev follows
 # the release's default clang.
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev fonts-wine)
@@ -45,7 +56,7 @@ case "$mode" in
               fonts-wine librsvg2-bin dpkg-dev xz-utils)
     ;;
   *)
-    echo "usage: $0 [run|test|windows|web]" >&2
+    echo "usage: $0 [run|test|windows|web|deps MODE...]" >&2
     exit 2
     ;;
 esac
@@ -56,6 +67,7 @@ esac
 if [ "$mode" = test ] && apt-cache show libnanosvg-dev >/dev/null 2>&1; then
   ./tools/install_missing.sh libnanosvg-dev
 fi
+[ -z "${VEXO_DEPS_ONLY:-}" ] || exit 0
 
 qt_cache=${VEXO_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vexo}
 case "$mode" in
@@ -68,11 +80,17 @@ case "$mode" in
     cmake --preset test
     cmake --build --preset test -j "$(nproc)"
     ctest --preset test -j "$(nproc)"
+    skipped() {
+      case " ${VEXO_TEST_SKIP:-} " in
+        *" $1 "*) echo "== $1: left out here (VEXO_TEST_SKIP)"; return 0 ;;
+      esac
+      return 1
+    }
     # A short fuzzing pass over the substitutes and the word test.
-    ./tools/fuzz.sh 10
+    skipped fuzz || ./tools/fuzz.sh 10
     # The Debian package, and Vexo built as part of another CMake project.
-    ./tools/check_package.sh
-    ./tools/check_subproject.sh
+    skipped package || ./tools/check_package.sh
+    skipped subproject || ./tools/check_subproject.sh
     ;;
   windows)
     # Built once, and kept outside the build tree for the next run.
