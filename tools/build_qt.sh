@@ -171,4 +171,10 @@ touch "$prefix/.complete"
 # Builds of other versions or configurations for this target are not used again.
 find "$cache" -mindepth 1 -maxdepth 1 -type d -name "qt-*-$target-*" ! -path "$prefix" \
   -exec rm -rf {} +
+# Once both targets of this version are built, the source (350 MB) has done its work.
+if compgen -G "$cache/qt-$version-windows-*/.complete" >/dev/null &&
+  compgen -G "$cache/qt-$version-web-*/.complete" >/dev/null &&
+  flock -w 1800 "$source_lock"; then
+  rm -rf "$sources"
+fi
 echo "$prefix"
