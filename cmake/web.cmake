@@ -43,8 +43,12 @@ function(vexo_add_web_site target title site)
   set_target_properties(${target} PROPERTIES QT_WASM_EXPORT_NAME ${entry})
   set(templates index.html.in sw.js.in manifest.webmanifest.in)
   list(TRANSFORM templates PREPEND ${PROJECT_SOURCE_DIR}/web/)
+  # The most memory the program may take, for the page's words when a device
+  # will not give it.
+  string(REGEX REPLACE "MB$" "" mib "${QT_WASM_MAXIMUM_MEMORY}")
+  math(EXPR megabytes "${mib} * 1048576 / 1000000")
   add_custom_target(${target}_site ALL
-    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DENTRY=${entry}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DENTRY=${entry} -DWASM_MAXIMUM_MB=${megabytes}
       "-DTITLE=${title}" -DVERSION=${PROJECT_VERSION} -DSITE=${site} -DTEMPLATES=${PROJECT_SOURCE_DIR}/web
       -DICONS=${web_icons_dir} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
       -DNOTICES=${web_notices} -P ${PROJECT_SOURCE_DIR}/web/make_site.cmake

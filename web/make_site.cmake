@@ -1,6 +1,7 @@
 # Writes a program's web site: cmake -DPROGRAM=<the program's .js> -DENTRY=<its
-# entry function> -DTITLE=... -DVERSION=... -DSITE=<folder> -DTEMPLATES=<web/>
-# -DICONS=<folder> -DLICENSE=<Vexo's licence> -DNOTICES=<the third-party notices>
+# entry function> -DWASM_MAXIMUM_MB=<the most memory it may take> -DTITLE=...
+# -DVERSION=... -DSITE=<folder> -DTEMPLATES=<web/> -DICONS=<folder>
+# -DLICENSE=<Vexo's licence> -DNOTICES=<the third-party notices>
 # -P make_site.cmake
 # Every file but the page is asked for with the build's id in its query, and
 # the service worker keeps each build's files apart: a page and its program

@@ -79,6 +79,33 @@ const windowTitled = (page, title) =>
 const noWindowTitled = (page, title) =>
   until(page, title => !shownWindows().some(w => w.title === title), title, 5);
 
+// The memory vexo.wasm declares, in 64 KiB pages: its memory section's
+// limits (a flag, the initial size and, when flagged, the maximum).
+const declaredMemory = wasm => {
+  let at = 8;
+  const leb = () => {
+    let value = 0;
+    for (let shift = 0; ; shift += 7) {
+      const byte = wasm[at++];
+      value += (byte & 0x7f) * 2 ** shift;
+      if (!(byte & 0x80))
+        return value;
+    }
+  };
+  while (at < wasm.length) {
+    const id = wasm[at++];
+    const size = leb();
+    if (id === 5) {
+      leb(); // how many memories: one
+      const flags = wasm[at++];
+      const initial = leb();
+      return { initial, maximum: flags & 1 ? leb() : undefined };
+    }
+    at += size;
+  }
+  return {};
+};
+
 const browser = await puppeteer.launch({
   browser: browserName === 'firefox' ? 'firefox' : 'chrome',
   executablePath,
@@ -113,6 +140,13 @@ const firstWindow = async (page, what) => {
 
 try {
   await startServer();
+
+  // Safari on iOS refuses a memory that may grow to gigabytes.
+  const mib = pages => pages / 16;
+  const memory = declaredMemory(readFileSync(join(site, 'vexo.wasm')));
+  check(mib(memory.initial) <= 32 && memory.maximum !== undefined && mib(memory.maximum) <= 512,
+        `vexo.wasm's memory starts at ${mib(memory.initial)} MiB and may grow to ${mib(memory.maximum)} MiB, ` +
+        'at most 512');
 
   // A desktop's browser.
   let page = await open({ width: 1280, height: 800 });
@@ -202,6 +236,9 @@ try {
   for (const [what, prepare, expected] of [
     ['a browser without WebAssembly', page => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
      /cannot run Vexo: it lacks WebAssembly/],
+    ['a device that refuses the memory', page => page.evaluateOnNewDocument(() => {
+      WebAssembly.instantiate = () => Promise.reject(new RangeError('Out of memory'));
+    }), /would not give Vexo the memory it needs \(up to \d+ MB\)/],
     ['a download that fails', async page => {
       await page.setRequestInterception(true);
       page.on('request', request => request.url().includes('.wasm') ? request.abort() : request.continue());
