@@ -5,6 +5,7 @@
 // Each run is a fresh profile on a local static server, the two programs in
 // turn; the time is from navigation to the first frame in which a window's
 // canvas holds a drawn pixel. Then Vexo's second visit, from its service worker.
+// Last, the most memory Vexo takes.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -82,6 +83,77 @@ try {
   servers.forEach(server => server.kill());
 }
 
+// Vexo's memory at its peak: on a large page at twice the pixels, a thousand
+// answers, then every mode and every window its buttons open, all left open.
+// The memory only grows, so its size at the end is the peak.
+const peakMemory = async () => {
+  const peak = await puppeteer.launch({ executablePath, headless: true, args: ['--no-sandbox'] });
+  const server = await serve(vexoSite, 18733);
+  try {
+    const page = await peak.newPage();
+    await page.setViewport({ width: 2560, height: 1440, deviceScaleFactor: 2 });
+    await page.evaluateOnNewDocument(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = (...args) => instantiate.apply(WebAssembly, args).then(result => {
+        window.vexoMemory = Object.values((result.instance ?? result).exports)
+          .find(e => e instanceof WebAssembly.Memory);
+        return result;
+      });
+    });
+    const inShadow = (fn, arg) => page.evaluate(fn, arg);
+    await page.goto('http://127.0.0.1:18733/');
+    for (let i = 0; i < 600 && !(await inShadow(() => document.getElementById('qt-shadow-container')
+      ?.shadowRoot?.querySelector('.qt-window'))); i++)
+      await sleep(50);
+    const keys = 'abcdefghijklmnopqrstuvwxyz0123456789';
+    for (let i = 0; i < 1000; i++)
+      await page.keyboard.type(keys[i % keys.length]);
+    const answered = await inShadow(() => document.getElementById('vexo-verdict').textContent);
+    const shadow = 'document.getElementById("qt-shadow-container").shadowRoot';
+    await inShadow(`[...${shadow}.querySelectorAll('button')].find(b => b.textContent === 'Enable Screen Reader').click()`);
+    await sleep(500);
+    // Each shown window's buttons that open another; the front window's drop-down.
+    const openAll = async () => {
+      for (const label of ['Flags Help', 'Stats', 'Meanings Help', 'About']) {
+        await inShadow(label => [...document.getElementById('qt-shadow-container').shadowRoot
+          .querySelectorAll('.qt-window-a11y-container button')]
+          .filter(b => b.textContent === label && b.getBoundingClientRect().width > 0)
+          .forEach(b => b.click()), label);
+        await sleep(300);
+      }
+    };
+    const modeBox = () => inShadow(`(() => {
+      const box = [...${shadow}.querySelectorAll('[role=combobox][aria-label="Program mode"]')]
+        .map(c => c.getBoundingClientRect()).filter(r => r.width > 0).at(-1);
+      return box && { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    await openAll();
+    for (let mode = 1; mode < 5; mode++) {
+      const box = await modeBox();
+      await page.mouse.click(box.x, box.y);
+      await sleep(300);
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Enter');
+      await sleep(300);
+      // Letters, and in the word quiz a word every three.
+      for (let i = 0; i < 100; i++) {
+        await page.keyboard.type(keys[i % keys.length]);
+        if (i % 3 === 2)
+          await page.keyboard.press('Enter');
+      }
+      await openAll();
+      await sleep(300);
+    }
+    const windows = await inShadow(`[...${shadow}.querySelectorAll('.qt-window')]
+      .filter(w => getComputedStyle(w).display !== 'none').map(w => w.querySelector('.window-name')?.textContent)`);
+    return { mib: await page.evaluate(() => window.vexoMemory.buffer.byteLength / 1048576), windows, answered };
+  } finally {
+    await peak.close();
+    server.kill();
+  }
+};
+const memory = await peakMemory();
+
 const mb = bytes => (bytes / 1e6).toFixed(2);
 const ms = value => value.toFixed(0);
 const [vexo, bare] = [transfer(vexoSite), transfer(bareSite)];
@@ -92,3 +164,4 @@ console.log(`navigation to first drawn window, median of ${runs} (ms): Vexo ${ms
             `bare Qt window ${ms(median(times.bare))}, ratio ${(median(times.vexo) / median(times.bare)).toFixed(2)}`);
 console.log(`  Vexo runs: ${times.vexo.map(ms).join(' ')}; bare: ${times.bare.map(ms).join(' ')}`);
 console.log(`second visit, from the service worker (ms): median ${ms(median(times.again))} (${times.again.map(ms).join(' ')})`);
+console.log(`Vexo's memory at its peak: ${memory.mib} MiB, with ${memory.windows.join(', ')} shown after "${memory.answered}"`);
