@@ -11,6 +11,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
@@ -141,6 +142,12 @@ const firstWindow = async (page, what) => {
 try {
   await startServer();
 
+  // The page's first script, which says what an old browser lacks, is one
+  // that Safari on iOS 12 and Chrome before 80 parse: ES2017, which esprima reads.
+  const firstScript = readFileSync(join(site, 'index.html'), 'utf8').match(/<script>([^]*?)<\/script>/)[1];
+  check((() => { try { esprima.parseScript(firstScript); return true; } catch { return false; } })(),
+        'the page\'s first script parses as ES2017, as an old browser reads it');
+
   // Safari on iOS refuses a memory that may grow to gigabytes.
   const mib = pages => pages / 16;
   const memory = declaredMemory(readFileSync(join(site, 'vexo.wasm')));
@@ -236,6 +243,17 @@ try {
   for (const [what, prepare, expected] of [
     ['a browser without WebAssembly', page => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
      /cannot run Vexo: it lacks WebAssembly/],
+    // An iPhone whose Safari cannot parse the page's newer script.
+    ['an old iPhone', page => page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'userAgent', { get: () => 'Mozilla/5.0 (iPhone; CPU iPhone OS 12_5 ' +
+        'like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1.2 Mobile/15E148 Safari/604.1' });
+      const parse = Function;
+      window.Function = (...args) => {
+        if (args.some(text => /\?\.|\?\?/.test(text)))
+          throw new SyntaxError('Unexpected token');
+        return parse(...args);
+      };
+    }), /lacks a current JavaScript, .* update iOS/],
     ['a device that refuses the memory', page => page.evaluateOnNewDocument(() => {
       WebAssembly.instantiate = () => Promise.reject(new RangeError('Out of memory'));
     }), /would not give Vexo the memory it needs \(up to \d+ MB\)/],
