@@ -20,6 +20,14 @@ foreach(size 180 192 512)
     DEPENDS ${svg} VERBATIM)
   list(APPEND web_icons ${png})
 endforeach()
+# Android shows an app's icon in a shape of its own: the maskable one keeps
+# the picture inside the circle every such shape holds (four fifths across).
+set(png ${web_icons_dir}/vexo-maskable-512.png)
+add_custom_command(OUTPUT ${png}
+  COMMAND ${VEXO_RSVG_CONVERT} --width 288 --height 288 --page-width 512 --page-height 512
+          --left 112 --top 112 --background-color white --output ${png} ${svg}
+  DEPENDS ${svg} VERBATIM)
+list(APPEND web_icons ${png})
 add_custom_target(vexo_web_icons DEPENDS ${web_icons})
 
 # What the site carries, it licenses: the notices of everything built into the

@@ -306,9 +306,30 @@ try {
   }
 
   if (browserName === 'chromium') {
-    const { installabilityErrors } = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
-    check(installabilityErrors.length === 0,
-          `the browser would add it to a home screen as an app${installabilityErrors.map(e => ': ' + e.errorId).join('')}`);
+    // As the browser reads the manifest: an app of its own, with a maskable
+    // icon, installable also where the site lives in a subfolder.
+    const asApp = async (page, where) => {
+      const session = await page.createCDPSession();
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      const { errors, data } = await session.send('Page.getAppManifest');
+      const { appId } = await session.send('Page.getAppId');
+      const manifestOrigin = new URL(page.url()).origin;
+      check(installabilityErrors.length === 0 && errors.length === 0 && appId === `${manifestOrigin}/vexo` &&
+            JSON.parse(data).icons.some(icon => icon.purpose === 'maskable'),
+            `${where}: the browser would add it to a home screen as an app of its own, ${appId}, ` +
+            `with a maskable icon${[...installabilityErrors.map(e => e.errorId), ...errors.map(e => e.message)].map(e => ': ' + e).join('')}`);
+    };
+    await asApp(page, 'at the host\'s root');
+    const parent = mkdtempSync(join(tmpdir(), 'vexo-subfolder-'));
+    cpSync(site, join(parent, 'drills'), { recursive: true });
+    const subfolder = await serve(parent, port + 1);
+    // Another origin: a profile's own page, as an install needs, apart from the drill's.
+    const inFolder = await browser.newPage();
+    await inFolder.goto(`http://127.0.0.1:${port + 1}/drills/`);
+    await asApp(inFolder, 'in a subfolder');
+    await inFolder.close();
+    subfolder.kill();
+    rmSync(parent, { recursive: true });
   }
 
   // The network cut: the page, the program and the drill come from the
