@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Tests the web site that ./build.sh web made in Debian's Chromium and
-# Firefox ESR, headless, on Debian 13: installs the browsers and
-# Puppeteer (from npm, at the version web/tests/package-lock.json pins; it
-# drives the installed browsers and downloads none), then runs the drill of
-# web/tests/drill.mjs in each, on the site served as plain files.
+# Tests the web site that ./build.sh web made, on Debian 13: installs the
+# browsers and the drills' clients from npm, at the versions
+# web/tests/package-lock.json pins (Puppeteer and selenium-webdriver, which
+# drive the installed browsers and download none), then runs
+# web/tests/drill.mjs in Chromium and Firefox ESR, headless, and
+# web/tests/webkit.mjs in WebKitGTK's MiniBrowser, Safari's engine, through
+# WebKitWebDriver, on the site served as plain files.
 #   web/test_in_browsers.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +19,11 @@ fi
 # Everything of Qt's built into the program has its notice on the site.
 status=0
 tools/check_notices.sh "$qt" build/web/THIRD-PARTY-NOTICES.txt || status=1
-./tools/install_missing.sh chromium firefox-esr nodejs npm python3 ca-certificates
+./tools/install_missing.sh chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3 ca-certificates
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 node web/tests/drill.mjs build/web chromium /usr/bin/chromium || status=1
 node web/tests/drill.mjs build/web firefox /usr/bin/firefox-esr || status=1
+# Safari's engine, WebKitGTK's MiniBrowser, through WebDriver: it draws on a
+# display of its own.
+tools/on_x_display.sh node web/tests/webkit.mjs build/web || status=1
 exit $status

@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
+import { described, shownWindows, verdict } from './page.mjs';
 import { serve } from './serve.mjs';
 
 const [site, browserName, executablePath] = process.argv.slice(2);
@@ -50,31 +51,11 @@ const until = async (page, fn, arg, seconds = 20) => {
   }
   return undefined;
 };
-// The program's windows shown on the page: title, and frame and inner area.
-const shownWindows = () => {
-  const root = document.getElementById('qt-shadow-container')?.shadowRoot;
-  if (!root)
-    return [];
-  const box = element => {
-    const r = element.getBoundingClientRect();
-    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
-  };
-  return [...root.querySelectorAll('.qt-window')]
-    .filter(w => getComputedStyle(w).display !== 'none')
-    .map(w => ({ title: w.querySelector('.window-name')?.textContent ?? '', frame: box(w),
-                 inner: box(w.querySelector('.qt-window-contents')) }));
-};
-const verdict = () => document.getElementById('vexo-verdict').textContent;
 const waitForVerdict = (page, pattern, seconds = 5) =>
   until(page, source => {
     const text = document.getElementById('vexo-verdict').textContent;
     return new RegExp(source).test(text) && text;
   }, pattern.source, seconds);
-// Qt's elements for screen readers: role (or tag and type) and name.
-const described = () => [...document.getElementById('qt-shadow-container').shadowRoot
-  .querySelectorAll('.qt-window-a11y-container [id]')]
-  .filter(e => e.ariaHidden !== 'true' && e.ariaHidden !== true)
-  .map(e => `${e.getAttribute('role') ?? e.tagName.toLowerCase() + (e.tagName === 'INPUT' ? ':' + e.type : '')} ${e.getAttribute('aria-label') ?? ''}`);
 const windowTitled = (page, title) =>
   until(page, title => shownWindows().find(w => w.title === title), title, 5);
 const noWindowTitled = (page, title) =>

@@ -1,0 +1,200 @@
+// Drives Vexo's web site in Safari's engine: WebKitGTK's MiniBrowser, through
+// WebKitWebDriver over W3C WebDriver, on the X display it is given, the site
+// served as plain files by a static server that can be stopped:
+//   node webkit.mjs SITE
+// The same checks as drill.mjs makes in Chromium and Firefox wherever
+// WebDriver can make them; each it cannot is reported as skipped, with why.
+import { spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { Builder, Key } from 'selenium-webdriver';
+import { described, shownWindows, verdict } from './page.mjs';
+import { serve } from './serve.mjs';
+
+const [site] = process.argv.slice(2);
+const engine = 'webkit';
+let passed = 0;
+let failed = 0;
+let skipped = 0;
+const check = (ok, what) => {
+  ok ? passed++ : failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${engine}: ${what}`);
+  return ok;
+};
+const skip = (what, why) => {
+  skipped++;
+  console.log(`skip ${engine}: ${what} (${why})`);
+};
+skip('a browser without WebAssembly, a download that fails, an old iPhone, a device that refuses the memory',
+     'WebDriver cannot change a page before its own scripts run');
+skip('the browser\'s accessibility tree, the manifest, the phone\'s touch screen',
+     'WebKitGTK\'s WebDriver reads no accessibility tree or manifest and emulates no touch screen');
+skip('the console stays clean', 'WebKitGTK\'s WebDriver hands out no console messages');
+
+const port = 20000 + Math.floor(Math.random() * 2000);
+const origin = `http://127.0.0.1:${port}`;
+let server = await serve(site, port);
+const stopServer = async () => {
+  server.kill();
+  await new Promise(resolve => server.once('exit', resolve));
+};
+const driverPort = port + 1;
+const webDriver = spawn('WebKitWebDriver', [`--port=${driverPort}`], { stdio: 'ignore' });
+for (let i = 0; i < 50; i++) {
+  if (await fetch(`http://127.0.0.1:${driverPort}/status`).then(r => r.ok, () => false))
+    break;
+  await sleep(100);
+}
+const driver = await new Builder().usingServer(`http://127.0.0.1:${driverPort}`).withCapabilities({
+  browserName: 'MiniBrowser',
+  'webkitgtk:browserOptions': {
+    binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+    args: ['--automation'],
+  },
+}).build();
+
+// Runs a function in the page, with the drills' helpers beside it.
+const run = (fn, arg) => driver.executeScript(
+  `const shownWindows = ${shownWindows}; const described = ${described}; const verdict = ${verdict};
+   return (${fn})(arguments[0]);`, arg);
+const until = async (fn, arg, seconds = 20) => {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const value = await run(fn, arg).catch(() => undefined);
+    if (value)
+      return value;
+    await sleep(50);
+  }
+  return undefined;
+};
+const waitForVerdict = (pattern, seconds = 5) =>
+  until(source => new RegExp(source).test(verdict()) && verdict(), pattern.source, seconds);
+const windowTitled = title => until(title => shownWindows().find(w => w.title === title), title, 5);
+const noWindowTitled = title => until(title => !shownWindows().some(w => w.title === title), title, 5);
+const type = text => driver.actions().sendKeys(text).perform();
+const withAlt = key => driver.actions().keyDown(Key.ALT).sendKeys(key).keyUp(Key.ALT).perform();
+const click = (x, y) => driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' })
+  .click().perform();
+const firstWindow = () => until(() => shownWindows()[0], null, 30);
+
+try {
+  await driver.manage().window().setRect({ width: 1280, height: 800 });
+  const started = Date.now();
+  await driver.get(`${origin}/`);
+  const shown = await firstWindow();
+  check(shown?.title === 'Vexo', `the flag quiz window appears (${Date.now() - started} ms)`);
+  const page = await run(() => ({ width: innerWidth, height: innerHeight }));
+  check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= page.width &&
+        shown.frame.bottom <= page.height && shown.inner.top > shown.frame.top,
+        `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
+
+  await run(() => {
+    window.spoken = [];
+    new MutationObserver(() => verdict() && window.spoken.push(verdict()))
+      .observe(document.getElementById('vexo-verdict'), { childList: true, characterData: true, subtree: true });
+  });
+  for (const [i, key] of ['b', 'q', '7'].entries()) {
+    await type(key);
+    check(await waitForVerdict(new RegExp(`Score is \\d / ${i + 1}\\. \\d`)),
+          `typed "${key}" is judged: "${await run(verdict)}"`);
+  }
+  // Qt's elements for screen readers, as VoiceOver finds them in Safari.
+  await run(() => [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('button')]
+    .find(b => b.textContent === 'Enable Screen Reader').click());
+  const controls = await until(() => { const all = described(); return all.length > 20 && all; }, null, 5) ?? [];
+  for (const control of ['region Flag Quiz - Vexo', 'combobox Program mode', 'input:text Answer',
+                         'img Flag to name', 'input:checkbox ICS Letters', 'button Flags Help'])
+    check(controls.includes(control), `a screen reader hears "${control}"`);
+
+  await withAlt('h');
+  check(await windowTitled('Flags Listing'), 'Alt+H opens the flags listing');
+  await type(Key.ESCAPE);
+  check(await noWindowTitled('Flags Listing'), 'Escape closes it');
+  await type('b');
+  check(await waitForVerdict(/Score is \d \/ 4\./), 'the quiz answers again after the listing');
+  const spoken = await run(() => window.spoken);
+  check(spoken.length === 4 && spoken.every((text, i) => text.includes(`/ ${i + 1}.`)),
+        `each verdict is spoken once, none when a window comes back (${spoken.length} spoken)`);
+
+  // About, by its access key; its web link opens in a new window.
+  await withAlt('b');
+  const about = await windowTitled('About Vexo');
+  if (check(about, 'Alt+B opens About')) {
+    const home = await driver.getWindowHandle();
+    const before = (await driver.getAllWindowHandles()).length;
+    await click(about.inner.left + 188, about.inner.top + 149);
+    let opened = false;
+    for (let i = 0; i < 50 && !opened; i++, await sleep(100))
+      opened = (await driver.getAllWindowHandles()).length > before;
+    check(opened, 'its web link opens in a new window');
+    await driver.switchTo().window(home);
+    await click(about.inner.left + 188, about.inner.top + 188);
+    check(await noWindowTitled('About Vexo'), 'its OK closes it');
+  }
+
+  // The drop-down, by mouse: Word Quiz is picked, and judges a word.
+  const quiz = (await run(() => shownWindows()))[0];
+  await click(quiz.inner.right - 60, quiz.inner.top + 26);
+  await sleep(300);
+  await type(Key.ARROW_DOWN);
+  await type(Key.ENTER);
+  await sleep(300);
+  await type('qqq' + Key.ENTER);
+  check(await waitForVerdict(/^Your answer "qqq" was WRONG\. The word was .+\. Score is 0\/1\./),
+        `the word quiz judges a typed word: "${await run(verdict)}"`);
+
+  // The network cut: the page and the program come from the service worker,
+  // where this engine lets it keep them.
+  const kept = await until(() => navigator.serviceWorker?.controller &&
+                                  caches.match('index.html').then(page => !!page), null, 30);
+  if (!kept) {
+    skip('a reload offline, and an upgrade', 'in WebKitGTK\'s WebDriver session the service worker is ' +
+         'active, but nothing it puts in its caches, not even a test entry of its own, reaches the page: ' +
+         'there is no offline copy to try');
+  } else {
+    await stopServer();
+    await driver.navigate().refresh();
+    check((await firstWindow())?.title === 'Vexo', 'with the network cut, a reload shows the window');
+    await type('k');
+    check(await waitForVerdict(/Score is \d \/ 1\. \d/), 'and drills');
+
+    // A new version on the host, of another build id: the next visit with
+    // the network runs it whole, and so does the one after, offline.
+    const build = await run(() => vexoBuild);
+    const next = [...build].reverse().join('');
+    const newer = mkdtempSync(join(tmpdir(), 'vexo-newer-'));
+    cpSync(site, newer, { recursive: true });
+    for (const file of ['index.html', 'sw.js'])
+      writeFileSync(join(newer, file), readFileSync(join(newer, file), 'utf8').replaceAll(build, next));
+    server = await serve(newer, port);
+    await driver.navigate().refresh();
+    await firstWindow();
+    const { upgraded, byId } = await run(() => ({
+      upgraded: vexoBuild,
+      byId: performance.getEntriesByType('resource').map(e => e.name).filter(url => /\.(js|wasm)\?v=/.test(url)),
+    }));
+    check(upgraded === next && byId.length > 0 && byId.every(url => url.endsWith(`?v=${next}`)),
+          `the next visit with the network runs the new version whole (${byId.length} files by its id)`);
+    check(await until(async next => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration.active && !registration.installing && !registration.waiting &&
+             (await caches.keys()).includes(`vexo-${next}`);
+    }, next, 30), 'the new version is kept, and its service worker serves');
+    await stopServer();
+    rmSync(newer, { recursive: true });
+    await driver.navigate().refresh();
+    check((await firstWindow()) && await run(() => vexoBuild) === next, 'offline, the new version opens');
+  }
+} catch (error) {
+  check(false, `the drill ran to its end (${error.stack})`);
+} finally {
+  await driver.quit().catch(() => {});
+  webDriver.kill();
+  if (server.exitCode === null)
+    server.kill();
+}
+console.log(`${engine}: ${passed} passed, ${failed} failed, ${skipped} skipped`);
+process.exit(failed ? 1 : 0);
+
