@@ -13,7 +13,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
-import { described, shownWindows, verdict } from './page.mjs';
+import { described, shownWindows, titleFace, verdict } from './page.mjs';
 import { serve } from './serve.mjs';
 
 const [site, browserName, executablePath] = process.argv.slice(2);
@@ -143,6 +143,8 @@ try {
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= viewport.width &&
         shown.frame.bottom <= viewport.height && shown.inner.top > shown.frame.top,
         `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
+  const face = await page.evaluate(titleFace);
+  check(/sans-serif$/.test(face), `the title bars take the page's sans-serif face (${face})`);
   // Every verdict the live region speaks.
   await page.evaluate(() => {
     window.spoken = [];

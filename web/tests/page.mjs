@@ -20,3 +20,6 @@ export const described = () => [...document.getElementById('qt-shadow-container'
   .querySelectorAll('.qt-window-a11y-container [id]')]
   .filter(e => e.ariaHidden !== 'true' && e.ariaHidden !== true)
   .map(e => `${e.getAttribute('role') ?? e.tagName.toLowerCase() + (e.tagName === 'INPUT' ? ':' + e.type : '')} ${e.getAttribute('aria-label') ?? ''}`);
+// The face of the first window's title.
+export const titleFace = () => getComputedStyle(document.getElementById('qt-shadow-container').shadowRoot
+  .querySelector('.qt-window .window-name')).fontFamily;

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Builder, Key } from 'selenium-webdriver';
-import { described, shownWindows, verdict } from './page.mjs';
+import { described, shownWindows, titleFace, verdict } from './page.mjs';
 import { serve } from './serve.mjs';
 
 const [site] = process.argv.slice(2);
@@ -89,6 +89,8 @@ try {
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= page.width &&
         shown.frame.bottom <= page.height && shown.inner.top > shown.frame.top,
         `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
+  const face = await run(titleFace);
+  check(/sans-serif$/.test(face), `the title bars take the page's sans-serif face (${face})`);
 
   await run(() => {
     window.spoken = [];
