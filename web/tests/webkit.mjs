@@ -149,8 +149,9 @@ try {
 
   // The network cut: the page and the program come from the service worker,
   // where this engine lets it keep them.
-  const kept = await until(() => navigator.serviceWorker?.controller &&
-                                  caches.match('index.html').then(page => !!page), null, 30);
+  // A worker in control has installed, with all it keeps.
+  const kept = await until(() => !!navigator.serviceWorker?.controller, null, 30) &&
+               await run(() => caches.match('index.html').then(page => !!page));
   if (!kept) {
     skip('a reload offline, and an upgrade', 'in WebKitGTK\'s WebDriver session the service worker is ' +
          'active, but nothing it puts in its caches, not even a test entry of its own, reaches the page: ' +
