@@ -100,29 +100,28 @@ const peakMemory = async () => {
         return result;
       });
     });
-    const inShadow = (fn, arg) => page.evaluate(fn, arg);
     await page.goto('http://127.0.0.1:18733/');
-    for (let i = 0; i < 600 && !(await inShadow(() => document.getElementById('qt-shadow-container')
+    for (let i = 0; i < 600 && !(await page.evaluate(() => document.getElementById('qt-shadow-container')
       ?.shadowRoot?.querySelector('.qt-window'))); i++)
       await sleep(50);
     const keys = 'abcdefghijklmnopqrstuvwxyz0123456789';
     for (let i = 0; i < 1000; i++)
       await page.keyboard.type(keys[i % keys.length]);
-    const answered = await inShadow(() => document.getElementById('vexo-verdict').textContent);
+    const answered = await page.evaluate(() => document.getElementById('vexo-verdict').textContent);
     const shadow = 'document.getElementById("qt-shadow-container").shadowRoot';
-    await inShadow(`[...${shadow}.querySelectorAll('button')].find(b => b.textContent === 'Enable Screen Reader').click()`);
+    await page.evaluate(`[...${shadow}.querySelectorAll('button')].find(b => b.textContent === 'Enable Screen Reader').click()`);
     await sleep(500);
     // Each shown window's buttons that open another; the front window's drop-down.
     const openAll = async () => {
       for (const label of ['Flags Help', 'Stats', 'Meanings Help', 'About']) {
-        await inShadow(label => [...document.getElementById('qt-shadow-container').shadowRoot
+        await page.evaluate(label => [...document.getElementById('qt-shadow-container').shadowRoot
           .querySelectorAll('.qt-window-a11y-container button')]
           .filter(b => b.textContent === label && b.getBoundingClientRect().width > 0)
           .forEach(b => b.click()), label);
         await sleep(300);
       }
     };
-    const modeBox = () => inShadow(`(() => {
+    const modeBox = () => page.evaluate(`(() => {
       const box = [...${shadow}.querySelectorAll('[role=combobox][aria-label="Program mode"]')]
         .map(c => c.getBoundingClientRect()).filter(r => r.width > 0).at(-1);
       return box && { x: box.left + box.width / 2, y: box.top + box.height / 2 };
@@ -144,7 +143,7 @@ const peakMemory = async () => {
       await openAll();
       await sleep(300);
     }
-    const windows = await inShadow(`[...${shadow}.querySelectorAll('.qt-window')]
+    const windows = await page.evaluate(`[...${shadow}.querySelectorAll('.qt-window')]
       .filter(w => getComputedStyle(w).display !== 'none').map(w => w.querySelector('.window-name')?.textContent)`);
     return { mib: await page.evaluate(() => window.vexoMemory.buffer.byteLength / 1048576), windows, answered };
   } finally {

@@ -7,14 +7,14 @@
 // width, text arriving as an on-screen keyboard sends it, a tap on a box.
 // Then with the server gone, a reload that still drills. No error or warning
 // in the console throughout. Verdicts are read from the page's live region.
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
 import { described, shownWindows, titleFace, verdict } from './page.mjs';
-import { serve } from './serve.mjs';
+import { newerSite, serve } from './serve.mjs';
 
 const [site, browserName, executablePath] = process.argv.slice(2);
 // Where pictures of the page are kept, when asked for (the README's).
@@ -329,12 +329,7 @@ try {
   // A new version on the host, of another build id: the next visit with the
   // network shows it, every file asked for by its id, and so does the one
   // after, offline.
-  const build = await page.evaluate(() => vexoBuild);
-  const next = [...build].reverse().join('');
-  const newer = mkdtempSync(join(tmpdir(), 'vexo-newer-'));
-  cpSync(site, newer, { recursive: true });
-  for (const file of ['index.html', 'sw.js'])
-    writeFileSync(join(newer, file), readFileSync(join(newer, file), 'utf8').replaceAll(build, next));
+  const { folder: newer, next } = newerSite(site, await page.evaluate(() => vexoBuild));
   await startServer(newer);
   const asked = [];
   page.on('request', request => asked.push(request.url()));

@@ -1,6 +1,9 @@
 // A static server of plain files on this machine, as any web host serves a
 // site: resolves once it answers, with the server's process to stop it by.
 import { spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 export const serve = async (folder, port) => {
@@ -15,4 +18,15 @@ export const serve = async (folder, port) => {
   }
   server.kill();
   throw new Error(`no static server for ${folder}`);
+};
+
+// A copy of the site as the host's next version: another build id, in the
+// page and the service worker that ask for every file by it.
+export const newerSite = (site, build) => {
+  const next = [...build].reverse().join('');
+  const folder = mkdtempSync(join(tmpdir(), 'vexo-newer-'));
+  cpSync(site, folder, { recursive: true });
+  for (const file of ['index.html', 'sw.js'])
+    writeFileSync(join(folder, file), readFileSync(join(folder, file), 'utf8').replaceAll(build, next));
+  return { folder, next };
 };

@@ -5,13 +5,11 @@
 // The same checks as drill.mjs makes in Chromium and Firefox wherever
 // WebDriver can make them; each it cannot is reported as skipped, with why.
 import { spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { rmSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Builder, Key } from 'selenium-webdriver';
 import { described, shownWindows, titleFace, verdict } from './page.mjs';
-import { serve } from './serve.mjs';
+import { newerSite, serve } from './serve.mjs';
 
 const [site] = process.argv.slice(2);
 const engine = 'webkit';
@@ -165,12 +163,7 @@ try {
 
     // A new version on the host, of another build id: the next visit with
     // the network runs it whole, and so does the one after, offline.
-    const build = await run(() => vexoBuild);
-    const next = [...build].reverse().join('');
-    const newer = mkdtempSync(join(tmpdir(), 'vexo-newer-'));
-    cpSync(site, newer, { recursive: true });
-    for (const file of ['index.html', 'sw.js'])
-      writeFileSync(join(newer, file), readFileSync(join(newer, file), 'utf8').replaceAll(build, next));
+    const { folder: newer, next } = newerSite(site, await run(() => vexoBuild));
     server = await serve(newer, port);
     await driver.navigate().refresh();
     await firstWindow();
