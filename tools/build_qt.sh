@@ -52,8 +52,10 @@ options=(-release -static -nomake tests -nomake examples -nomake benchmarks
   # every program built on it.
   -sbom)
 cmake_options=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake")
-# A sed script run on the web platform's CMakeLists.txt before Qt is configured.
+# A sed script run on the web platform's CMakeLists.txt before Qt is
+# configured, and Vexo's patches to Qt's source (each says why).
 source_edit=""
+patches=()
 case "$target" in
   windows)
     toolchain=$here/windows/mingw-w64.cmake
@@ -81,6 +83,7 @@ case "$target" in
       # carries as a fallback would be a fifth of the download.
       -no-feature-harfbuzz)
     source_edit='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
+    patches=("$here/web/qt-touch-and-scale.patch")
     minutes=8
     ;;
   *)
@@ -92,7 +95,7 @@ esac
 # The key: what decides the build, and nothing else, so that a comment here
 # does not build Qt again.
 key=$( (printf '%s\n' "${options[@]}" "${cmake_options[@]}" "$source_edit" "$compiler"
-        cat "$toolchain"
+        cat "$toolchain" ${patches[@]+"${patches[@]}"}
         [ "$target" != web ] || cat "$here/web/emsdk.sh") | sha256sum | cut -c1-12)
 prefix=$cache/qt-$version-$target-$key
 if [ -f "$prefix/.complete" ]; then
@@ -153,6 +156,13 @@ pristine=$(find "$sources" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 source=$work/$(basename "$pristine")
 cp -al "$pristine" "$source"
 [ -z "$source_edit" ] || sed -i "$source_edit" "$source/src/plugins/platforms/wasm/CMakeLists.txt"
+for patch in ${patches[@]+"${patches[@]}"}; do
+  # Each file patched is first made the copy's own.
+  for file in $(sed -n 's|^+++ b/||p' "$patch"); do
+    cp "$source/$file" "$source/$file.own" && mv "$source/$file.own" "$source/$file"
+  done
+  patch -d "$source" -p1 --quiet <"$patch" >"$work/patch.log" 2>&1 || failed "$work/patch.log"
+done
 
 rm -rf "$prefix"
 mkdir -p "$work/build"
