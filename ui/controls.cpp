@@ -231,8 +231,14 @@ void ImageBox::setPicture(int pictureId)
 {
     m_pictureId = pictureId;
     m_stretched = false;
+    const QRect before = geometry();
     if (const QSize natural = FlagPictureSize(pictureId); !natural.isEmpty())
         resize(natural);
+    // At a fractional scale (a browser's page) the window repaints the strip
+    // a smaller picture uncovers to whole device pixels inward, and left a
+    // hairline of the last picture's edge: it repaints a pixel beyond.
+    if (parentWidget() && geometry() != before)
+        parentWidget()->update(before.adjusted(-1, -1, 1, 1));
     update();
 }
 
