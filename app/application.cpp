@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "catalogue/flag_pictures.h"
+#include "core/shared_state.h"
 #include "meanings/meaning_form.h"
 #include "quiz/quiz_form.h"
 #include "ui/form.h"
@@ -233,17 +234,30 @@ DisplayCheck::~DisplayCheck()
         giveOut(message);
 }
 
+namespace {
+
+// Every mode window across the page, the widest one's too; the flag quiz's
+// height, as it opens first.
+QSizeF modeWindowsSize()
+{
+    return QSizeF(twipsToPixels(qMax(QuizForm::ClientWidthTwips, MeaningForm::ClientWidthTwips)),
+                  twipsToPixels(QuizForm::ClientHeightTwips));
+}
+
+} // namespace
+
 void scaleToPage()
 {
-    // Every mode window across the page, the widest one's too; the flag
-    // quiz's height, as it opens first.
-    const QMargins frame = Form::decoration();
-    const double widest = qMax(QuizForm::ClientWidthTwips, MeaningForm::ClientWidthTwips);
-    const double scale =
-        pageScaleFor(twipsToPixels(widest) + frame.left() + frame.right(),
-                     twipsToPixels(QuizForm::ClientHeightTwips) + frame.top() + frame.bottom());
-    if (scale != 1 && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'f', 3));
+    setPageScaleFor(modeWindowsSize());
+}
+
+void followPage()
+{
+    const QSize quiz(twipsToPixels(QuizForm::ClientWidthTwips),
+                     twipsToPixels(QuizForm::ClientHeightTwips));
+    placeOnPage(modeWindowsSize(),
+                     QRect(QPoint(twipsToPixels(shared().WindowLeft), twipsToPixels(shared().WindowTop)),
+                           quiz));
 }
 
 void setUpApplication()

@@ -26,10 +26,13 @@ public:
     DisplayCheck &operator=(const DisplayCheck &) = delete;
 };
 
-// In the browser, on a touch screen, scales the program so that its mode
-// windows fill the page's width; elsewhere leaves the scale as it is. Call before
-// the QApplication is made.
+// In the browser, scales the program to the page; elsewhere leaves the scale
+// as it is. Call before the QApplication is made.
 void scaleToPage();
+
+// In the browser, centres the flag quiz on the page and keeps the windows
+// scaled and centred as the page changes size. Call once it is shown.
+void followPage();
 
 // Tells Qt who the program is: application id net.tobrin.Vexo (so the window
 // manager matches windows to the installed net.tobrin.Vexo.desktop), name,

@@ -19,5 +19,6 @@ int main(int argc, char *argv[])
 #endif
     vexo::setUpApplication();
     vexo::Main();
+    vexo::followPage();
     return app.exec();
 }

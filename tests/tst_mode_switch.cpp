@@ -12,6 +12,7 @@
 #include "test_support.h"
 #include "ui/controls.h"
 #include "ui/mode_window.h"
+#include "ui/web_page.h"
 #include "ui/windows.h"
 #include "words/draw_flags_form.h"
 #include "words/typing_limit_edit.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        Form::setPageOrigin(QPoint());
         if (QuizForm *q = existingWindow<QuizForm>())
             q->unload();
         if (frmAbout *a = existingWindow<frmAbout>())
@@ -155,6 +157,45 @@ private Q_SLOTS:
         QCOMPARE(visibleModeWindows(), QList<ModeWindow *>{&quiz});
         QCOMPARE(quiz.pos(), QPoint(40, 60));
         QCOMPARE(quiz.modeCombo()->currentIndex(), 0);
+    }
+
+    // In the browser the windows keep their places relative to a page origin
+    // that centres the flag quiz; the places stored stay the designed ones.
+    void pageOriginMovesShownWindowsOnly()
+    {
+        QuizForm &quiz = getWindow<QuizForm>();
+        quiz.moveTwips(1350, 675);
+        Form::setPageOrigin(QPoint(40, 30));
+        QCOMPARE(quiz.pos(), QPoint(130, 75));
+        QCOMPARE(quiz.leftTwips(), 1350.0);
+        pick(&quiz, 1);
+        QCOMPARE(modeWindow(Mode::WordQuiz)->pos(), QPoint(130, 75));
+        QCOMPARE(shared().WindowLeft, 1350.0);
+        Form::setPageOrigin(QPoint());
+        QCOMPARE(modeWindow(Mode::WordQuiz)->pos(), QPoint(90, 45));
+        QCOMPARE(quiz.pos(), QPoint(130, 75)); // hidden: placed when shown
+    }
+
+    void pageScaleRule_data()
+    {
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<double>("scale");
+        // Windows of 300 x 500 in frames of 8 x 30, with room to round: a page of
+        // 312 x 534 holds them at 1.
+        QTest::addRow("desktop, large: the page's text size") << QSizeF(1920, 1080) << false << 1.5;
+        QTest::addRow("desktop, short: as far as it fits") << QSizeF(1280, 659) << false << 1.25;
+        QTest::addRow("desktop, small: never shrunk") << QSizeF(640, 400) << false << 1.0;
+        QTest::addRow("phone upright: its width") << QSizeF(387, 900) << true << 1.25;
+        QTest::addRow("phone sideways: readable") << QSizeF(900, 300) << true << 0.75;
+        QTest::addRow("tablet: not huge") << QSizeF(2000, 2000) << true << 2.5;
+    }
+    void pageScaleRule()
+    {
+        QFETCH(QSizeF, page);
+        QFETCH(bool, touch);
+        QFETCH(double, scale);
+        QCOMPARE(pageScale(page, QSizeF(300, 500), QMarginsF(4, 26, 4, 4), touch, 1.5), scale);
     }
 
     void pickingShownEntryOnlyStoresPosition()

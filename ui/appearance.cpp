@@ -40,7 +40,7 @@ QFont layoutFont(const QString &family, double points, bool bold)
     ensureFonts();
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setPixelSize(layoutFontPixels(points));
     font.setBold(bold);
 #ifndef Q_OS_WIN
     // Latin captions need no complex shaping; skipping it halves the cost of
@@ -53,7 +53,7 @@ QFont layoutFont(const QString &family, double points, bool bold)
 
 QFont defaultFont()
 {
-    return layoutFont(QStringLiteral("Tahoma"), 8);
+    return layoutFont(QStringLiteral("Tahoma"), DefaultFontPoints);
 }
 
 namespace {

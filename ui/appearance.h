@@ -20,9 +20,14 @@ void ensureFonts();
 // A font of the given point size at 96 DPI, sized in pixels so that text
 // keeps the proportions of the twips layout whatever the screen reports.
 QFont layoutFont(const QString &family, double points, bool bold = false);
+constexpr int layoutFontPixels(double points)
+{
+    return int(points * 96 / 72 + 0.5);
+}
 
 // The 8-point sans serif the layouts were drawn for.
 QFont defaultFont();
+inline constexpr double DefaultFontPoints = 8;
 
 // The program's one palette: grey windows, white fields, navy selection.
 const QPalette &lightPalette();

@@ -4,6 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/twips.h"
+#include "ui/web_page.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,7 +53,12 @@ QMargins &measuredDecoration()
 
 QMargins Form::decoration()
 {
+#ifdef Q_OS_WASM
+    // The page's frames keep their size as the page's scale changes.
+    return pageFrameMargins();
+#else
     return measuredDecoration();
+#endif
 }
 
 void Form::measureDecoration() const
@@ -158,7 +164,27 @@ bool framesUnreliable(const QWidget &window)
            platform == QLatin1String("wasm");
 }
 
+QPoint &pageOrigin()
+{
+    static QPoint origin;
+    return origin;
+}
+
 } // namespace
+
+void Form::setPageOrigin(QPoint origin)
+{
+    QList<std::pair<Form *, QPointF>> shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<Form *>(window); form && form->isVisible())
+            shown.append({form, QPointF(form->leftTwips(), form->topTwips())});
+    }
+    pageOrigin() = origin;
+    for (const auto &[form, place] : std::as_const(shown)) {
+        form->fitToScreen();
+        form->moveTwips(place.x(), place.y());
+    }
+}
 
 QPoint Form::framePosition() const
 {
@@ -170,17 +196,17 @@ QPoint Form::framePosition() const
 
 double Form::leftTwips() const
 {
-    return pixelsToTwips(framePosition().x());
+    return pixelsToTwips(framePosition().x() - pageOrigin().x());
 }
 
 double Form::topTwips() const
 {
-    return pixelsToTwips(framePosition().y());
+    return pixelsToTwips(framePosition().y() - pageOrigin().y());
 }
 
 void Form::moveTwips(double left, double top)
 {
-    QPoint corner(twipsToPixels(left), twipsToPixels(top));
+    QPoint corner = QPoint(twipsToPixels(left), twipsToPixels(top)) + pageOrigin();
 #ifdef Q_OS_WASM
     // A page has no edge to drag a window back from: the whole frame goes on
     // it, centred across a page too narrow for it where it stood.
@@ -201,9 +227,16 @@ void Form::moveTwips(double left, double top)
     // place, which it is not when the place is the one the window had.
     const QMargins frame = decoration();
     const QRect inner(corner + QPoint(frame.left(), frame.top()), size());
-    if (QWindow *native = windowHandle(); native && isHidden() && native->geometry() == inner)
+    QWindow *native = windowHandle();
+    if (native && isHidden() && native->geometry() == inner)
         native->setGeometry(inner.translated(1, 0));
     setGeometry(inner);
+#ifdef Q_OS_WASM
+    // After the page's scale changed, the window on the page keeps its old
+    // size there until told its size anew: Qt passes on only the new place.
+    if (native && native->geometry() != inner)
+        native->setGeometry(inner);
+#endif
 }
 
 void Form::closeEvent(QCloseEvent *event)

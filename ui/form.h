@@ -28,6 +28,11 @@ public:
     double topTwips() const;
     void moveTwips(double left, double top);
 
+    // In the browser, where on the page the program's windows are placed from:
+    // they keep their places relative to it. Setting it places the windows
+    // shown anew, each fitted to the page as it now is.
+    static void setPageOrigin(QPoint origin);
+
     // Shows the window, not modal, in front of the others.
     void bringToFront();
 

@@ -1,18 +1,40 @@
 #include "ui/web_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #ifdef Q_OS_WASM
+#include "ui/appearance.h"
+#include "ui/form.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
+#include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #endif
 
 namespace vexo {
+
+double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, double textRatio)
+{
+    // Two pixels more each side: the program rounds the frame up to its own
+    // whole pixels.
+    const QSizeF room = page.shrunkBy(frame + QMarginsF(2, 2, 2, 2));
+    if (windows.isEmpty() || room.isEmpty())
+        return 1;
+    // To the hundredth below, so that a window's pixels, rounded, still fit.
+    const double fit =
+        std::floor(std::min(room.width() / windows.width(), room.height() / windows.height()) * 100) / 100;
+    if (touch)
+        // Never so small that it cannot be read, nor larger than a finger needs.
+        return std::clamp(fit, 0.75, 2.5);
+    return std::max(1.0, std::min(fit, textRatio));
+}
 
 #ifdef Q_OS_WASM
 
@@ -28,17 +50,103 @@ void speakOnPage(const QString &text)
     region.set("textContent", text.toStdString());
 }
 
-double pageScaleFor(double width, double height)
+namespace {
+
+double &appliedScale()
+{
+    static double scale = 1;
+    return scale;
+}
+
+// Qt's window frames are the page's, the same size at every scale: as a
+// shown window has them, or as they are before any is.
+EM_JS(void, measurePageFrame, (double *sides), {
+  const root = document.getElementById('qt-shadow-container')?.shadowRoot;
+  for (const window of root ? root.querySelectorAll('.qt-window.has-title') : []) {
+    const outer = window.getBoundingClientRect();
+    const inner = window.querySelector('.qt-window-contents')?.getBoundingClientRect();
+    if (!inner || !inner.width)
+      continue;
+    HEAPF64.set([inner.left - outer.left, inner.top - outer.top, outer.right - inner.right,
+                 outer.bottom - inner.bottom], sides >> 3);
+    return;
+  }
+});
+
+QMarginsF pageFrame()
+{
+    double sides[4] = {4, 26, 4, 4};
+    measurePageFrame(sides);
+    return QMarginsF(sides[0], sides[1], sides[2], sides[3]);
+}
+
+
+// The scale the page asks for now. Its size is the layout's, which a pinch
+// zoom leaves alone; its text is the page's own, the reader's setting.
+double currentPageScale(QSizeF windows)
 {
     const val window = val::global("window");
+    const val root = val::global("document")["documentElement"];
     const bool touch =
         window.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"].as<bool>();
-    if (!touch)
-        return 1;
-    const double fit = std::min(window["innerWidth"].as<double>() / width,
-                                window["innerHeight"].as<double>() / height);
-    // Never so small that it cannot be read, nor larger than a finger needs.
-    return std::clamp(fit, 0.75, 2.5);
+    const double pageText =
+        val::global("parseFloat")(window.call<val>("getComputedStyle", root)["fontSize"]).as<double>();
+    const double textRatio = pageText > 0 ? pageText / layoutFontPixels(DefaultFontPoints) : 1;
+    return pageScale(QSizeF(root["clientWidth"].as<double>(), root["clientHeight"].as<double>()),
+                     windows, pageFrame(), touch, textRatio);
+}
+
+// Qt scales its windows by the logical resolution the page gives it, and
+// takes a new one when told.
+void applyScale(double scale)
+{
+    appliedScale() = scale;
+    EM_ASM({ Module.qtFontDpi = $0; }, 96 * scale);
+}
+
+void centreOnPage(QRect first)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = Form::decoration();
+    const QSize outer = first.size().grownBy(frame);
+    Form::setPageOrigin(QPoint(room.left() + (room.width() - outer.width()) / 2 - first.left(),
+                               room.top() + std::max(0, (room.height() - outer.height()) / 2) -
+                                   first.top()));
+}
+
+} // namespace
+
+QMargins pageFrameMargins()
+{
+    const QMarginsF frame = pageFrame() / appliedScale();
+    return QMargins(int(std::ceil(frame.left())), int(std::ceil(frame.top())),
+                    int(std::ceil(frame.right())), int(std::ceil(frame.bottom())));
+}
+
+void setPageScaleFor(QSizeF windows)
+{
+    applyScale(currentPageScale(windows));
+}
+
+void placeOnPage(QSizeF windows, QRect first)
+{
+    centreOnPage(first);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QObject::connect(screen, &QScreen::geometryChanged, qApp, [windows, first] {
+        const double scale = currentPageScale(windows);
+        if (std::abs(scale - appliedScale()) > 0.005) {
+            applyScale(scale);
+            // The screen's size changes with it, which comes back here.
+            val::module_property("qtUpdateDpi")();
+            return;
+        }
+        centreOnPage(first);
+    });
 }
 
 namespace {
@@ -119,10 +227,14 @@ EMSCRIPTEN_BINDINGS(vexo_page)
 
 void speakOnPage(const QString &) {}
 
-double pageScaleFor(double, double)
+void setPageScaleFor(QSizeF) {}
+
+QMargins pageFrameMargins()
 {
-    return 1;
+    return {};
 }
+
+void placeOnPage(QSizeF, QRect) {}
 
 #endif
 

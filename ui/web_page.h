@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSizeF>
 #include <QString>
 
 namespace vexo {
@@ -10,9 +13,24 @@ namespace vexo {
 // once, as it changes: Qt's web platform has no announcements of its own.
 void speakOnPage(const QString &text);
 
-// The scale that makes a window of this outer size in logical pixels fill a
-// touch screen's page (a phone's, a tablet's); 1 where a mouse points, as a
-// desktop browser zooms by itself. Asked before the application exists.
-double pageScaleFor(double width, double height);
+// The scale at which windows of this inner size (logical pixels), framed by
+// the page in frames of a fixed size (page pixels), suit a page of this size.
+// On a touch screen they fill it, between 0.75 and 2.5. Where a mouse points
+// they grow, as far as the page holds them, until their text, textRatio
+// times smaller than the page's own, reads as large as it; they never shrink
+// there, as a desktop browser zooms out by itself.
+double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, double textRatio);
+
+// The frame the page draws around a window, in the program's pixels.
+QMargins pageFrameMargins();
+
+// Sets the page's scale for windows of this inner size; asked before the
+// application exists.
+void setPageScaleFor(QSizeF windows);
+
+// Centres the first window's designed place on the page, and follows the page
+// as it changes size (a phone turned, a browser window resized): scaled anew,
+// the shown windows centred again.
+void placeOnPage(QSizeF windows, QRect first);
 
 } // namespace vexo
