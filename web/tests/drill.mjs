@@ -1,10 +1,12 @@
 // Drives Vexo's web site in a real browser, as a user would, served as plain
 // files by a static server that can be stopped to cut the network:
 //   node drill.mjs SITE chromium|firefox BROWSER_PATH
-// The desktop size: the window wholly on the page, three typed answers
-// judged, the flags listing by Alt+H and Escape, a switch to the word quiz
-// by the drop-down and an answer there. A phone: the window filling its
-// width, text arriving as an on-screen keyboard sends it, a tap on a box.
+// The desktop size: the window centred and scaled to the page, also as the
+// browser window changes size, three typed answers judged, the flags listing
+// by Alt+H and Escape, a switch to the word quiz by the drop-down and an
+// answer there. A phone: the window filling its width, also turned sideways
+// and back, a pinch zoom, then text arriving as an on-screen keyboard sends
+// it, a tap on a box.
 // Then with the server gone, a reload that still drills. No error or warning
 // in the console throughout. Verdicts are read from the page's live region.
 import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -19,9 +21,10 @@ import { newerSite, serve } from './serve.mjs';
 const [site, browserName, executablePath] = process.argv.slice(2);
 // Where pictures of the page are kept, when asked for (the README's).
 const pictures = process.env.VEXO_WEB_PICTURES;
+// Chromium's desktop and phone pictures; the other engine's desktop one.
 const picture = async (page, name) => {
-  if (pictures)
-    await page.screenshot({ path: `${pictures}/web-${name}.png` });
+  if (pictures && (browserName === 'chromium' || name === 'desktop'))
+    await page.screenshot({ path: `${pictures}/web-${browserName === 'chromium' ? name : browserName}.png` });
 };
 let passed = 0;
 let failed = 0;
@@ -129,6 +132,11 @@ try {
   check((() => { try { esprima.parseScript(firstScript); return true; } catch { return false; } })(),
         'the page\'s first script parses as ES2017, as an old browser reads it');
 
+  // A reader may zoom the page (WCAG 1.4.4).
+  const viewportMeta = readFileSync(join(site, 'index.html'), 'utf8').match(/<meta name="viewport" content="([^"]*)"/)?.[1];
+  check(viewportMeta && !/user-scalable\s*=\s*(no|0)|maximum-scale/.test(viewportMeta),
+        `the page lets a reader zoom ("${viewportMeta}")`);
+
   // Safari on iOS refuses a memory that may grow to gigabytes.
   const mib = pages => pages / 16;
   const memory = declaredMemory(readFileSync(join(site, 'vexo.wasm')));
@@ -143,6 +151,30 @@ try {
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= viewport.width &&
         shown.frame.bottom <= viewport.height && shown.inner.top > shown.frame.top,
         `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
+  // Centred, and grown until its 11-pixel text reads as the page's 16, as far
+  // as the page holds every mode window: the flag quiz's inner width is 269
+  // pixels unscaled.
+  const placed = async width => {
+    const now = await until(page, width => { const w = shownWindows()[0]; return w && Math.abs(w.frame.right - w.frame.left - width) > 1 && w; },
+                            width, 5) ?? (await page.evaluate(() => shownWindows()))[0];
+    const { width: pageWidth, height: pageHeight } = page.viewport();
+    const scale = (now.inner.right - now.inner.left) / 269;
+    // The widest mode window's 301 by the quiz's 487, in the page's frames of 8 by 30 and 2 pixels spare each side.
+    const wanted = Math.min(16 / 11, (pageWidth - 12) / 301, (pageHeight - 34) / 487);
+    check(Math.abs((now.frame.left + now.frame.right - pageWidth) / 2) <= 2 && now.frame.top >= 0 &&
+                 now.frame.bottom <= pageHeight && Math.abs(scale - Math.max(1, wanted)) < 0.02,
+                 `on a page of ${pageWidth}×${pageHeight}, the window stands centred at scale ${scale.toFixed(2)}, ` +
+                 `its text as large as the page's as far as the page holds it (${JSON.stringify(now.frame)})`);
+    return now;
+  };
+  const atFirst = await placed(0);
+  // A browser window made smaller, then larger again: rescaled and centred, not reloaded.
+  await page.setViewport({ width: 800, height: 600 });
+  const smaller = await placed(atFirst?.frame.width ?? 0);
+  await page.setViewport(viewport);
+  const again = await placed(smaller?.frame.width ?? 0);
+  // The scale the windows are drawn at, for clicks at their designed places.
+  const drawn = again ? (again.inner.right - again.inner.left) / 269 : 1;
   const face = await page.evaluate(titleFace);
   check(/sans-serif$/.test(face), `the title bars take the page's sans-serif face (${face})`);
   // Every verdict the live region speaks.
@@ -201,16 +233,16 @@ try {
   if (check(about, 'Alt+B opens About')) {
     const tab = browser.waitForTarget(target => target.url().includes('tobrin.net'), { timeout: 5000 })
       .catch(() => null);
-    await page.mouse.click(about.inner.left + 188, about.inner.top + 149);
+    await page.mouse.click(about.inner.left + 188 * drawn, about.inner.top + 149 * drawn);
     check(await tab, 'its web link opens in a new tab');
     await page.bringToFront();
-    await page.mouse.click(about.inner.left + 188, about.inner.top + 188);
+    await page.mouse.click(about.inner.left + 188 * drawn, about.inner.top + 188 * drawn);
     check(await noWindowTitled(page, 'About Vexo'), 'its OK closes it');
   }
 
   // The drop-down at the top, by mouse: it opens, and Word Quiz is picked.
   const quiz = (await page.evaluate(() => shownWindows()))[0];
-  await page.mouse.click(quiz.inner.right - 60, quiz.inner.top + 26);
+  await page.mouse.click(quiz.inner.right - 60 * drawn, quiz.inner.top + 26 * drawn);
   await sleep(300);
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Enter');
@@ -256,27 +288,58 @@ try {
   }
 
   // A phone held upright, touch only: the window across its width.
-  page = await open({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const upright = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  page = await open(upright);
   const phone = await firstWindow(page, 'phone');
   const scroll = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   const coarse = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
   check(phone && phone.frame.left >= 0 && phone.frame.right <= 390 && scroll <= 0 &&
         (!coarse || phone.frame.width >= 0.85 * 390),
         `the window fits the phone's width${coarse ? ' and nearly fills it, as the widest mode window does' : ''}, no sideways scrolling (${JSON.stringify(phone?.frame)})`);
-  // A tap on the answer box, then text as an on-screen keyboard sends it.
+  if (coarse) {
+    // Turned sideways and back: rescaled to the page each time, not reloaded.
+    await page.setViewport({ ...upright, width: upright.height, height: upright.width });
+    const sideways = await until(page, () => { const w = shownWindows()[0]; return w?.frame.bottom <= innerHeight && w; }, null, 5) ??
+      (await page.evaluate(() => shownWindows()))[0];
+    check(sideways && sideways.frame.bottom <= upright.width && sideways.frame.bottom - sideways.frame.top >= 0.95 * upright.width,
+          `turned sideways, the window is rescaled to the page's height (${JSON.stringify(sideways?.frame)})`);
+    await page.setViewport(upright);
+    check(await until(page, width => Math.abs(shownWindows()[0]?.frame.width - width) < 1, phone.frame.width, 5),
+          'turned back, it is as it was');
+  }
+  // A tap on the answer box, then text as an on-screen keyboard sends it;
+  // where the browser can pinch, after two fingers have zoomed the page in.
   const box = await until(page, () => {
     const root = document.getElementById('qt-shadow-container').shadowRoot;
     const w = root.querySelector('.qt-window-contents').getBoundingClientRect();
     return { x: w.left + w.width * 0.55, y: w.top + w.height * 0.165 };
   }, null, 2);
-  await page.touchscreen.tap(box.x, box.y);
+  const session = browserName === 'chromium' && coarse && await page.createCDPSession();
+  if (session) {
+    const fingers = apart => [{ x: box.x - apart, y: box.y, id: 1 }, { x: box.x + apart, y: box.y, id: 2 }];
+    await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(60) });
+    for (let apart = 64; apart <= 150; apart += 4) {
+      await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+      await sleep(16);
+    }
+    await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const zoom = await until(page, () => visualViewport.scale > 1.5 && visualViewport.scale, null, 3);
+    check(zoom, `two fingers on the window zoom the page in (to ${zoom?.toFixed(1)}×)`);
+  }
+  // Where the finger lands on the zoomed page.
+  const seen = await page.evaluate(({ x, y }) => ({ x: (x - visualViewport.offsetLeft) * visualViewport.scale,
+                                                    y: (y - visualViewport.offsetTop) * visualViewport.scale }), box);
+  await page.touchscreen.tap(seen.x, seen.y);
   await sleep(200);
   await page.keyboard.sendCharacter('k');
-  check(await waitForVerdict(page, /Score is \d \/ 1\. \d/), `text from an on-screen keyboard is judged: "${await page.evaluate(verdict)}"`);
+  check(await waitForVerdict(page, /Score is \d \/ 1\. \d/), `text from an on-screen keyboard is judged${session ? ', zoomed in' : ''}: "${await page.evaluate(verdict)}"`);
+  if (session)
+    await session.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
   await picture(page, 'phone');
   // The drop-down by touch: a tap opens its list, a tap on Word Quiz picks it.
-  const width = phone.inner.right - phone.inner.left;
-  await page.touchscreen.tap(phone.inner.left + width * 0.75, phone.inner.top + width * 0.09);
+  const now = (await page.evaluate(() => shownWindows()))[0];
+  const width = now.inner.right - now.inner.left;
+  await page.touchscreen.tap(now.inner.left + width * 0.75, now.inner.top + width * 0.09);
   const list = await windowTitled(page, '');
   if (check(list, 'a tap opens the drop-down\'s list')) {
     // Five modes, the second the word quiz.

@@ -5,7 +5,7 @@
 // The same checks as drill.mjs makes in Chromium and Firefox wherever
 // WebDriver can make them; each it cannot is reported as skipped, with why.
 import { spawn } from 'node:child_process';
-import { rmSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Builder, Key } from 'selenium-webdriver';
 import { described, shownWindows, titleFace, verdict } from './page.mjs';
@@ -87,6 +87,28 @@ try {
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= page.width &&
         shown.frame.bottom <= page.height && shown.inner.top > shown.frame.top,
         `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
+  // Centred, and grown until its 11-pixel text reads as the page's 16, as
+  // far as the page holds every mode window (301 by 487 unscaled, in the
+  // page's frames of 8 by 30 and 2 pixels spare each side), also after the browser window changes size.
+  const placed = async width => {
+    const now = await until(width => { const w = shownWindows()[0]; return w && Math.abs(w.frame.width - width) > 1 && w; },
+                            width, 5) ?? (await run(() => shownWindows()))[0];
+    const room = await run(() => ({ width: innerWidth, height: innerHeight }));
+    const scale = (now.inner.right - now.inner.left) / 269;
+    const wanted = Math.max(1, Math.min(16 / 11, (room.width - 12) / 301, (room.height - 34) / 487));
+    check(Math.abs((now.frame.left + now.frame.right - room.width) / 2) <= 2 && now.frame.top >= 0 &&
+                 now.frame.bottom <= room.height && Math.abs(scale - wanted) < 0.02,
+                 `on a page of ${room.width}×${room.height}, the window stands centred at scale ` +
+                 `${scale.toFixed(2)}, its text as large as the page's as far as the page holds it`);
+    return now;
+  };
+  const atFirst = await placed(0);
+  await driver.manage().window().setRect({ width: 900, height: 700 });
+  const smaller = await placed(atFirst?.frame.width ?? 0);
+  await driver.manage().window().setRect({ width: 1280, height: 800 });
+  const again = await placed(smaller?.frame.width ?? 0);
+  // The scale the windows are drawn at, for clicks at their designed places.
+  const drawn = again ? (again.inner.right - again.inner.left) / 269 : 1;
   const face = await run(titleFace);
   check(/sans-serif$/.test(face), `the title bars take the page's sans-serif face (${face})`);
 
@@ -114,6 +136,8 @@ try {
   check(await noWindowTitled('Flags Listing'), 'Escape closes it');
   await type('b');
   check(await waitForVerdict(/Score is \d \/ 4\./), 'the quiz answers again after the listing');
+  if (process.env.VEXO_WEB_PICTURES)
+    writeFileSync(`${process.env.VEXO_WEB_PICTURES}/web-webkit.png`, await driver.takeScreenshot(), 'base64');
   const spoken = await run(() => window.spoken);
   check(spoken.length === 4 && spoken.every((text, i) => text.includes(`/ ${i + 1}.`)),
         `each verdict is spoken once, none when a window comes back (${spoken.length} spoken)`);
@@ -124,19 +148,19 @@ try {
   if (check(about, 'Alt+B opens About')) {
     const home = await driver.getWindowHandle();
     const before = (await driver.getAllWindowHandles()).length;
-    await click(about.inner.left + 188, about.inner.top + 149);
+    await click(about.inner.left + 188 * drawn, about.inner.top + 149 * drawn);
     let opened = false;
     for (let i = 0; i < 50 && !opened; i++, await sleep(100))
       opened = (await driver.getAllWindowHandles()).length > before;
     check(opened, 'its web link opens in a new window');
     await driver.switchTo().window(home);
-    await click(about.inner.left + 188, about.inner.top + 188);
+    await click(about.inner.left + 188 * drawn, about.inner.top + 188 * drawn);
     check(await noWindowTitled('About Vexo'), 'its OK closes it');
   }
 
   // The drop-down, by mouse: Word Quiz is picked, and judges a word.
   const quiz = (await run(() => shownWindows()))[0];
-  await click(quiz.inner.right - 60, quiz.inner.top + 26);
+  await click(quiz.inner.right - 60 * drawn, quiz.inner.top + 26 * drawn);
   await sleep(300);
   await type(Key.ARROW_DOWN);
   await type(Key.ENTER);
