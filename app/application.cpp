@@ -255,9 +255,9 @@ void followPage()
 {
     const QSize quiz(twipsToPixels(QuizForm::ClientWidthTwips),
                      twipsToPixels(QuizForm::ClientHeightTwips));
-    placeOnPage(modeWindowsSize(),
-                     QRect(QPoint(twipsToPixels(shared().WindowLeft), twipsToPixels(shared().WindowTop)),
-                           quiz));
+    placeOnPage(
+        modeWindowsSize(),
+        QRect(QPoint(twipsToPixels(shared().WindowLeft), twipsToPixels(shared().WindowTop)), quiz));
 }
 
 void setUpApplication()

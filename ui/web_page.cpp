@@ -28,12 +28,12 @@ double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, doubl
     if (windows.isEmpty() || room.isEmpty())
         return 1;
     // To the hundredth below, so that a window's pixels, rounded, still fit.
-    const double fit =
-        std::floor(std::min(room.width() / windows.width(), room.height() / windows.height()) * 100) / 100;
+    const double fit = std::min(room.width() / windows.width(), room.height() / windows.height());
+    const double rounded = std::floor(fit * 100) / 100;
     if (touch)
         // Never so small that it cannot be read, nor larger than a finger needs.
-        return std::clamp(fit, 0.75, 2.5);
-    return std::max(1.0, std::min(fit, textRatio));
+        return std::clamp(rounded, 0.75, 2.5);
+    return std::max(1.0, std::min(rounded, textRatio));
 }
 
 #ifdef Q_OS_WASM
@@ -60,6 +60,7 @@ double &appliedScale()
 
 // Qt's window frames are the page's, the same size at every scale: as a
 // shown window has them, or as they are before any is.
+// clang-format off
 EM_JS(void, measurePageFrame, (double *sides), {
   const root = document.getElementById('qt-shadow-container')?.shadowRoot;
   for (const window of root ? root.querySelectorAll('.qt-window.has-title') : []) {
@@ -72,6 +73,7 @@ EM_JS(void, measurePageFrame, (double *sides), {
     return;
   }
 });
+// clang-format on
 
 QMarginsF pageFrame()
 {
@@ -79,7 +81,6 @@ QMarginsF pageFrame()
     measurePageFrame(sides);
     return QMarginsF(sides[0], sides[1], sides[2], sides[3]);
 }
-
 
 // The scale the page asks for now. Its size is the layout's, which a pinch
 // zoom leaves alone; its text is the page's own, the reader's setting.
@@ -90,7 +91,8 @@ double currentPageScale(QSizeF windows)
     const bool touch =
         window.call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"].as<bool>();
     const double pageText =
-        val::global("parseFloat")(window.call<val>("getComputedStyle", root)["fontSize"]).as<double>();
+        val::global("parseFloat")(window.call<val>("getComputedStyle", root)["fontSize"])
+            .as<double>();
     const double textRatio = pageText > 0 ? pageText / layoutFontPixels(DefaultFontPoints) : 1;
     return pageScale(QSizeF(root["clientWidth"].as<double>(), root["clientHeight"].as<double>()),
                      windows, pageFrame(), touch, textRatio);
@@ -112,9 +114,9 @@ void centreOnPage(QRect first)
     const QRect room = screen->availableGeometry();
     const QMargins frame = Form::decoration();
     const QSize outer = first.size().grownBy(frame);
-    Form::setPageOrigin(QPoint(room.left() + (room.width() - outer.width()) / 2 - first.left(),
-                               room.top() + std::max(0, (room.height() - outer.height()) / 2) -
-                                   first.top()));
+    Form::setPageOrigin(
+        QPoint(room.left() + (room.width() - outer.width()) / 2 - first.left(),
+               room.top() + std::max(0, (room.height() - outer.height()) / 2) - first.top()));
 }
 
 } // namespace

@@ -199,6 +199,15 @@ try {
   for (const control of ['region Flag Quiz - Vexo', 'combobox Program mode', 'input:text Answer',
                          'img Flag to name', 'input:checkbox ICS Letters', 'button Flags Help'])
     check(controls.includes(control), `a screen reader hears "${control}"`);
+  // Where a reader touching the screen finds it: over the answer box drawn.
+  check(await page.evaluate(() => {
+    const root = document.getElementById('qt-shadow-container').shadowRoot;
+    const inner = root.querySelector('.qt-window-contents').getBoundingClientRect();
+    const answer = [...root.querySelectorAll('.qt-window-a11y-container input[type=text]')]
+      .find(e => e.getAttribute('aria-label') === 'Answer')?.getBoundingClientRect();
+    const x = inner.left + inner.width * 0.55, y = inner.top + inner.height * 0.165;
+    return answer && answer.left <= x && x <= answer.right && answer.top <= y && y <= answer.bottom;
+  }), 'the answer box\'s element for screen readers lies over the answer box, at the page\'s scale');
   if (browserName === 'chromium') {
     // As the browser hands it to a screen reader.
     const names = [];
