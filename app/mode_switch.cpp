@@ -55,12 +55,11 @@ ModeWindow &openWindow()
     return getWindow<W>();
 }
 
-// The windows of the modes, in mode order, with what is done to all of them.
+// The windows of the modes, in mode order.
 template <class... W>
 struct ModeWindowTable
 {
     static constexpr std::array<ModeWindow &(*)(), sizeof...(W)> open{&openWindow<W>...};
-    static void unloadAll() { (unloadIfExists<W>(), ...); }
 };
 using ModeWindows =
     ModeWindowTable<QuizForm, WordQuizForm, DrawFlagsForm, MeaningForm, raceMeaningForm>;
@@ -92,9 +91,15 @@ void SwitchMode(Mode mode)
 
 void UnloadAllButAbout()
 {
-    ModeWindows::unloadAll();
+    // The designed order: the flag quiz, the two listings, then the other
+    // mode windows and the score chart.
+    unloadIfExists<QuizForm>();
     unloadIfExists<CheatMeanForm>();
     unloadIfExists<CheatForm>();
+    unloadIfExists<DrawFlagsForm>();
+    unloadIfExists<WordQuizForm>();
+    unloadIfExists<MeaningForm>();
+    unloadIfExists<raceMeaningForm>();
     unloadIfExists<ScoreForm>();
 }
 

@@ -34,6 +34,20 @@ class ModeSwitchTest : public QObject
 {
     Q_OBJECT
 
+    // Names each window as it is asked to close.
+    struct CloseRecorder : QObject
+    {
+        explicit CloseRecorder(QStringList *closed) : closed(closed) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->isWindow())
+                closed->append(watched->objectName());
+            return false;
+        }
+        QStringList *closed;
+    };
+
     static void flushDeletes()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -283,6 +297,23 @@ private Q_SLOTS:
         modeWindow(mode(entry))->close();
         flushDeletes();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void closingTheQuizClosesInTheDesignedOrder()
+    {
+        getWindow<CheatMeanForm>();
+        getWindow<CheatForm>();
+        getWindow<ScoreForm>();
+        for (int entry = 1; entry < 5; ++entry)
+            modeWindow(mode(entry));
+        QStringList closed;
+        CloseRecorder recorder(&closed);
+        qApp->installEventFilter(&recorder);
+        getWindow<QuizForm>().close();
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(closed,
+                 QStringList({"QuizForm", "CheatMeanForm", "CheatForm", "DrawFlagsForm",
+                              "WordQuizForm", "MeaningForm", "raceMeaningForm", "ScoreForm"}));
     }
 
     // Each window's focus starts where its user acts and follows the
