@@ -209,7 +209,12 @@ private Q_SLOTS:
         QFETCH(QSizeF, page);
         QFETCH(bool, touch);
         QFETCH(double, scale);
-        QCOMPARE(pageScale(page, QSizeF(300, 500), QMarginsF(4, 26, 4, 4), touch, 1.5), scale);
+        QCOMPARE(pageScale(page, QSizeF(300, 500), QMarginsF(4, 26, 4, 4), touch, 1.5, 1), scale);
+        // Dense screens: at most four device pixels to a program's pixel, never below 1.
+        QCOMPARE(pageScale(page, QSizeF(300, 500), QMarginsF(4, 26, 4, 4), touch, 1.5, 3.2),
+                 qMin(scale, 1.25));
+        QCOMPARE(pageScale(page, QSizeF(300, 500), QMarginsF(4, 26, 4, 4), touch, 1.5, 8),
+                 qMin(scale, 1.0));
     }
 
     void pickingShownEntryOnlyStoresPosition()

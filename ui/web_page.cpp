@@ -20,7 +20,8 @@
 
 namespace vexo {
 
-double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, double textRatio)
+double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, double textRatio,
+                 double pixelRatio)
 {
     // Two pixels more each side: the program rounds the frame up to its own
     // whole pixels.
@@ -30,10 +31,12 @@ double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, doubl
     // To the hundredth below, so that a window's pixels, rounded, still fit.
     const double fit = std::min(room.width() / windows.width(), room.height() / windows.height());
     const double rounded = std::floor(fit * 100) / 100;
-    if (touch)
-        // Never so small that it cannot be read, nor larger than a finger needs.
-        return std::clamp(rounded, 0.75, 2.5);
-    return std::max(1.0, std::min(rounded, textRatio));
+    // Never so small that it cannot be read, nor larger than a finger needs.
+    const double wanted =
+        touch ? std::clamp(rounded, 0.75, 2.5) : std::max(1.0, std::min(rounded, textRatio));
+    // A window's memory grows with the square of its device pixels: never
+    // more than four to a pixel of the program's.
+    return std::min(wanted, std::max(1.0, MostDevicePixels / pixelRatio));
 }
 
 #ifdef Q_OS_WASM
@@ -95,7 +98,8 @@ double currentPageScale(QSizeF windows)
             .as<double>();
     const double textRatio = pageText > 0 ? pageText / layoutFontPixels(DefaultFontPoints) : 1;
     return pageScale(QSizeF(root["clientWidth"].as<double>(), root["clientHeight"].as<double>()),
-                     windows, pageFrame(), touch, textRatio);
+                     windows, pageFrame(), touch, textRatio,
+                     window["devicePixelRatio"].as<double>());
 }
 
 // Qt scales its windows by the logical resolution the page gives it, and

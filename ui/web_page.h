@@ -18,8 +18,12 @@ void speakOnPage(const QString &text);
 // On a touch screen they fill it, between 0.75 and 2.5. Where a mouse points
 // they grow, as far as the page holds them, until their text, textRatio
 // times smaller than the page's own, reads as large as it; they never shrink
-// there, as a desktop browser zooms out by itself.
-double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, double textRatio);
+// there, as a desktop browser zooms out by itself. Either way a pixel of the
+// program's takes at most MostDevicePixels of the screen's across, at this
+// many to a page pixel, where the page's own scale allows it.
+inline constexpr double MostDevicePixels = 4;
+double pageScale(QSizeF page, QSizeF windows, QMarginsF frame, bool touch, double textRatio,
+                 double pixelRatio);
 
 // The frame the page draws around a window, in the program's pixels.
 QMargins pageFrameMargins();
