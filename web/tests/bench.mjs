@@ -83,7 +83,9 @@ try {
   servers.forEach(server => server.kill());
 }
 
-// Vexo's memory at its peak: on a large page at twice the pixels, a thousand
+// Vexo's memory at its peak: on a large page at twice the pixels, whose
+// reader asked for large text, so that the windows are drawn as large as
+// Vexo draws them (four device pixels to each of its own), a thousand
 // answers, then every mode and every window its buttons open, all left open.
 // The memory only grows, so its size at the end is the peak.
 const peakMemory = async () => {
@@ -93,6 +95,7 @@ const peakMemory = async () => {
     const page = await peak.newPage();
     await page.setViewport({ width: 2560, height: 1440, deviceScaleFactor: 2 });
     await page.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => { document.documentElement.style.fontSize = '40px'; });
       const instantiate = WebAssembly.instantiate;
       WebAssembly.instantiate = (...args) => instantiate.apply(WebAssembly, args).then(result => {
         window.vexoMemory = Object.values((result.instance ?? result).exports)
@@ -112,8 +115,9 @@ const peakMemory = async () => {
     await page.evaluate(`[...${shadow}.querySelectorAll('button')].find(b => b.textContent === 'Enable Screen Reader').click()`);
     await sleep(500);
     // Each shown window's buttons that open another; the front window's drop-down.
-    const openAll = async () => {
-      for (const label of ['Flags Help', 'Stats', 'Meanings Help', 'About']) {
+    // About last of all: open, it would stand over the drop-down.
+    const openAll = async (labels = ['Flags Help', 'Stats', 'Meanings Help']) => {
+      for (const label of labels) {
         await page.evaluate(label => [...document.getElementById('qt-shadow-container').shadowRoot
           .querySelectorAll('.qt-window-a11y-container button')]
           .filter(b => b.textContent === label && b.getBoundingClientRect().width > 0)
@@ -121,14 +125,21 @@ const peakMemory = async () => {
         await sleep(300);
       }
     };
+    // The shown mode window's drop-down, and its title bar, which brings it
+    // in front of the windows opened over it.
     const modeBox = () => page.evaluate(`(() => {
-      const box = [...${shadow}.querySelectorAll('[role=combobox][aria-label="Program mode"]')]
-        .map(c => c.getBoundingClientRect()).filter(r => r.width > 0).at(-1);
-      return box && { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      const combo = [...${shadow}.querySelectorAll('[role=combobox][aria-label="Program mode"]')]
+        .filter(c => c.getBoundingClientRect().width > 0).at(-1);
+      const box = combo?.getBoundingClientRect();
+      const title = combo?.closest('.qt-window').querySelector('.title-bar').getBoundingClientRect();
+      return box && { x: box.left + box.width / 2, y: box.top + box.height / 2,
+                      titleX: title.left + 8, titleY: title.top + title.height / 2 };
     })()`);
     await openAll();
     for (let mode = 1; mode < 5; mode++) {
       const box = await modeBox();
+      await page.mouse.click(box.titleX, box.titleY);
+      await sleep(100);
       await page.mouse.click(box.x, box.y);
       await sleep(300);
       await page.keyboard.press('ArrowDown');
@@ -143,9 +154,16 @@ const peakMemory = async () => {
       await openAll();
       await sleep(300);
     }
+    await openAll(['About']);
     const windows = await page.evaluate(`[...${shadow}.querySelectorAll('.qt-window')]
       .filter(w => getComputedStyle(w).display !== 'none').map(w => w.querySelector('.window-name')?.textContent)`);
-    return { mib: await page.evaluate(() => window.vexoMemory.buffer.byteLength / 1048576), windows, answered };
+    const scale = await page.evaluate(`(() => {
+      const widths = [...${shadow}.querySelectorAll('.qt-window')]
+        .filter(w => w.querySelector('.window-name')?.textContent === 'Vexo')
+        .map(w => w.querySelector('.qt-window-contents').getBoundingClientRect().width);
+      return Math.max(...widths) / 269;
+    })()`);
+    return { mib: await page.evaluate(() => window.vexoMemory.buffer.byteLength / 1048576), windows, answered, scale };
   } finally {
     await peak.close();
     server.kill();
@@ -163,4 +181,4 @@ console.log(`navigation to first drawn window, median of ${runs} (ms): Vexo ${ms
             `bare Qt window ${ms(median(times.bare))}, ratio ${(median(times.vexo) / median(times.bare)).toFixed(2)}`);
 console.log(`  Vexo runs: ${times.vexo.map(ms).join(' ')}; bare: ${times.bare.map(ms).join(' ')}`);
 console.log(`second visit, from the service worker (ms): median ${ms(median(times.again))} (${times.again.map(ms).join(' ')})`);
-console.log(`Vexo's memory at its peak: ${memory.mib} MiB, with ${memory.windows.join(', ')} shown after "${memory.answered}"`);
+console.log(`Vexo's memory at its peak: ${memory.mib} MiB, drawn at ${memory.scale.toFixed(2)} to the page's pixel, with ${memory.windows.join(', ')} shown after "${memory.answered}"`);
