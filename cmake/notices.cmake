@@ -43,8 +43,10 @@ set(notices "The licences of what ${CARRIER} carries besides Vexo itself (GPL-3.
 
 First, the third-party code in the Qt that was built into the program, as that Qt build
 records it. Then each part of the program and the Debian source package and version it was
-built from, with the copyright file Debian ships for it, which holds the full text of every
-licence named.
+built from, with the copyright file Debian ships for it. Where a copyright file points to a
+licence in /usr/share/common-licenses (a folder of Debian systems), the licence's full text
+is at the end of this file, under that name; so are those of the LGPL-3, under which Qt is
+used, and of the GPL-3 it builds on.
 
 ==== Third-party code in Qt ====
 
@@ -67,5 +69,34 @@ foreach(part IN LISTS PARTS)
   endif()
   file(READ "${copyright}" text)
   string(APPEND notices "\n\n==== ${what} (Debian source package ${source}) ====\n\n${text}")
+endforeach()
+# The full text of every licence the copyright files point to in Debian's
+# folder of them, once each, under every name that points to it.
+string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]" pointed "${notices}")
+set(texts "")
+foreach(path IN LISTS pointed ITEMS /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3)
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "${path} is missing: the notices would point to a text they do not hold")
+  endif()
+  file(REAL_PATH "${path}" real)
+  get_filename_component(real_name "${real}" NAME)
+  get_filename_component(name "${path}" NAME)
+  list(APPEND texts "${real_name}")
+  list(APPEND "names_${real_name}" "${name}")
+endforeach()
+list(REMOVE_DUPLICATES texts)
+foreach(real_name IN LISTS texts)
+  list(REMOVE_DUPLICATES "names_${real_name}")
+  set(paths "")
+  foreach(name IN LISTS "names_${real_name}")
+    list(APPEND paths "/usr/share/common-licenses/${name}")
+  endforeach()
+  list(JOIN paths ", " paths)
+  file(READ "/usr/share/common-licenses/${real_name}" text)
+  string(APPEND notices "
+
+==== The text of ${real_name} (${paths}) ====
+
+${text}")
 endforeach()
 file(WRITE "${OUTPUT}" "${notices}")

@@ -2,7 +2,7 @@
 # Checks a package's third-party notices against the static Qt it was built
 # with: every piece of third-party code that Qt build records as configured
 # in (its SPDX document), and every library it bundled (libQt6Bundled*.a),
-# is named in the notices.
+# is named in the notices, and every licence text they point to is in them.
 #   check_notices.sh <Qt prefix> <THIRD-PARTY-NOTICES.txt>
 set -uo pipefail
 qt=$1
@@ -26,4 +26,16 @@ for library in "$qt"/lib/libQt6Bundled*.a; do
   fi
 done
 [ "$status" -ne 0 ] || echo "ok   the notices name all $count pieces of third-party code in Qt"
+# A licence a copyright file points to in Debian's folder of them, which no
+# web host or Windows machine has, is in the notices in full.
+pointed=0
+for path in $(grep -v '^==== The text of ' "$notices" |
+              grep -oE '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]' | sort -u); do
+  pointed=$((pointed + 1))
+  grep -qE "^==== The text of .*[(, ]${path//./\\.}[,)]" "$notices" ||
+    { echo "FAIL the notices point to $path and do not hold its text"; status=1; }
+done
+grep -q '^==== The text of LGPL-3 ' "$notices" ||
+  { echo "FAIL the notices do not hold the LGPL-3, under which Qt is used"; status=1; }
+[ "$status" -ne 0 ] || echo "ok   the notices hold the full text of all $pointed licences they point to"
 exit "$status"
