@@ -2,8 +2,11 @@
 
 #include "ui/mode_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vexo {
 
@@ -11,7 +14,39 @@ bool AsideForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_passingKeys = false;
+    // A window the program does not place itself; a desktop's window
+    // manager finds it room, a page would stand it in the middle, over the
+    // drill.
+    if (event->type() == QEvent::Show && !testAttribute(Qt::WA_Moved) &&
+        QGuiApplication::platformName() == QLatin1String("wasm"))
+        placeBesideDrill();
     return Form::event(event);
+}
+
+void AsideForm::placeBesideDrill()
+{
+    const ModeWindow *drill = ModeWindow::current();
+    const QScreen *where = screen();
+    if (!drill || !where)
+        return;
+    const QSize outer = size().grownBy(decoration());
+    const QRect taken(drill->framePosition(), drill->size().grownBy(decoration()));
+    const int gap = 8;
+    for (const QPoint corner : {QPoint(taken.right() + 1 + gap, taken.top()),
+                                QPoint(taken.left() - gap - outer.width(), taken.top())}) {
+        const QRect place(corner, outer);
+        const auto shown = QApplication::topLevelWidgets();
+        const bool free = std::none_of(shown.cbegin(), shown.cend(), [&](const QWidget *w) {
+            const auto *form = qobject_cast<const Form *>(w);
+            return form && form != this && form->isVisible() &&
+                   QRect(form->framePosition(), form->size().grownBy(decoration()))
+                       .intersects(place);
+        });
+        if (free && where->availableGeometry().contains(place)) {
+            moveFrameTo(corner);
+            return;
+        }
+    }
 }
 
 void AsideForm::keyPressEvent(QKeyEvent *event)

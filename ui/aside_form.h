@@ -18,6 +18,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // In the browser, where the page has room: beside the drill's window,
+    // not over it, where no other window stands.
+    void placeBesideDrill();
+
     // Set once a key has gone to the drill; keys that follow it before the
     // drill's window is active go the same way, Enter included.
     bool m_passingKeys = false;

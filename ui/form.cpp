@@ -206,7 +206,11 @@ double Form::topTwips() const
 
 void Form::moveTwips(double left, double top)
 {
-    QPoint corner = QPoint(twipsToPixels(left), twipsToPixels(top)) + pageOrigin();
+    moveFrameTo(QPoint(twipsToPixels(left), twipsToPixels(top)) + pageOrigin());
+}
+
+void Form::moveFrameTo(QPoint corner)
+{
 #ifdef Q_OS_WASM
     // A page has no edge to drag a window back from: the whole frame goes on
     // it, centred across a page too narrow for it where it stood.

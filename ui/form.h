@@ -27,6 +27,8 @@ public:
     double leftTwips() const;
     double topTwips() const;
     void moveTwips(double left, double top);
+    // The same in pixels, from the screen's corner rather than the page origin.
+    void moveFrameTo(QPoint corner);
 
     // In the browser, where on the page the program's windows are placed from:
     // they keep their places relative to it. Setting it places the windows

@@ -249,8 +249,16 @@ try {
     check(await noWindowTitled(page, 'About Vexo'), 'its OK closes it');
   }
 
-  // The drop-down at the top, by mouse: it opens, and Word Quiz is picked.
+  // The score chart by its button: beside the quiz, where the page has room.
   const quiz = (await page.evaluate(() => shownWindows()))[0];
+  await page.mouse.click(quiz.inner.left + 132 * drawn, quiz.inner.top + 465 * drawn);
+  const chart = await until(page, () => shownWindows().find(w => w.title.startsWith('Score')), null, 5);
+  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  check(chart && apart(chart.frame, quiz.frame) && chart.frame.right <= page.viewport().width,
+        `Stats opens the score chart beside the quiz, not over it (${JSON.stringify(chart?.frame)})`);
+  await page.keyboard.press('Escape');
+  await noWindowTitled(page, chart?.title);
+  // The drop-down at the top, by mouse: it opens, and Word Quiz is picked.
   await page.mouse.click(quiz.inner.right - 60 * drawn, quiz.inner.top + 26 * drawn);
   await sleep(300);
   await page.keyboard.press('ArrowDown');
