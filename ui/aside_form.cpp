@@ -29,8 +29,8 @@ void AsideForm::placeBesideDrill()
     const QScreen *where = screen();
     if (!drill || !where)
         return;
-    const QSize outer = size().grownBy(decoration());
-    const QRect taken(drill->framePosition(), drill->size().grownBy(decoration()));
+    const QSize outer = frameRect().size();
+    const QRect taken = drill->frameRect();
     const int gap = 8;
     for (const QPoint corner : {QPoint(taken.right() + 1 + gap, taken.top()),
                                 QPoint(taken.left() - gap - outer.width(), taken.top())}) {
@@ -38,9 +38,7 @@ void AsideForm::placeBesideDrill()
         const auto shown = QApplication::topLevelWidgets();
         const bool free = std::none_of(shown.cbegin(), shown.cend(), [&](const QWidget *w) {
             const auto *form = qobject_cast<const Form *>(w);
-            return form && form != this && form->isVisible() &&
-                   QRect(form->framePosition(), form->size().grownBy(decoration()))
-                       .intersects(place);
+            return form && form != this && form->isVisible() && form->frameRect().intersects(place);
         });
         if (free && where->availableGeometry().contains(place)) {
             moveFrameTo(corner);

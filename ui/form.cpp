@@ -41,6 +41,7 @@ void Form::setClientSizeTwips(double width, double height)
     fitToScreen();
 }
 
+#ifndef Q_OS_WASM
 namespace {
 
 QMargins &measuredDecoration()
@@ -50,6 +51,7 @@ QMargins &measuredDecoration()
 }
 
 } // namespace
+#endif
 
 QMargins Form::decoration()
 {
@@ -63,12 +65,15 @@ QMargins Form::decoration()
 
 void Form::measureDecoration() const
 {
+    // In the browser the frames are read from the page instead.
+#ifndef Q_OS_WASM
     const QRect frame = frameGeometry();
     const QRect inner = geometry();
     if (!isVisible() || frame == inner || !frame.contains(inner))
         return;
     measuredDecoration() = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                                     frame.right() - inner.right(), frame.bottom() - inner.bottom());
+#endif
 }
 
 bool Form::event(QEvent *event)
@@ -216,7 +221,7 @@ void Form::moveFrameTo(QPoint corner)
     // it, centred across a page too narrow for it where it stood.
     if (const QScreen *where = screen()) {
         const QRect room = where->availableGeometry();
-        const QSize outer = size().grownBy(decoration());
+        const QSize outer = frameRect().size();
         if (corner.x() + outer.width() > room.right() + 1 || corner.x() < room.left())
             corner.setX(room.left() + qMax(0, (room.width() - outer.width()) / 2));
         corner.setY(qMax(room.top(), qMin(corner.y(), room.bottom() + 1 - outer.height())));

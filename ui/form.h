@@ -24,6 +24,8 @@ public:
 
     // Window position in twips, read and written as the frame's top-left corner.
     QPoint framePosition() const;
+    // The window with its frame, where it stands.
+    QRect frameRect() const { return QRect(framePosition(), size().grownBy(decoration())); }
     double leftTwips() const;
     double topTwips() const;
     void moveTwips(double left, double top);

@@ -55,10 +55,11 @@ void speakOnPage(const QString &text)
 
 namespace {
 
-double &appliedScale()
+// The scale given to Qt, as the logical resolution it reads from the page.
+double appliedScale()
 {
-    static double scale = 1;
-    return scale;
+    const val dpi = val::module_property("qtFontDpi");
+    return dpi.isUndefined() ? 1 : dpi.as<double>() / 96;
 }
 
 // Qt's window frames are the page's, the same size at every scale: as a
@@ -106,7 +107,6 @@ double currentPageScale(QSizeF windows)
 // takes a new one when told.
 void applyScale(double scale)
 {
-    appliedScale() = scale;
     EM_ASM({ Module.qtFontDpi = $0; }, 96 * scale);
 }
 

@@ -15,7 +15,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
-import { described, shownWindows, titleFace, verdict } from './page.mjs';
+import { described, drawnScale, placedAsRuled, shownWindows, titleFace, verdict } from './page.mjs';
 import { newerSite, serve } from './serve.mjs';
 
 const [site, browserName, executablePath] = process.argv.slice(2);
@@ -151,20 +151,15 @@ try {
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= viewport.width &&
         shown.frame.bottom <= viewport.height && shown.inner.top > shown.frame.top,
         `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
-  // Centred, and grown until its 11-pixel text reads as the page's 16, as far
-  // as the page holds every mode window: the flag quiz's inner width is 269
-  // pixels unscaled.
+  // Centred and scaled to the page (placedAsRuled), also after the browser
+  // window changes size.
   const placed = async width => {
     const now = await until(page, width => { const w = shownWindows()[0]; return w && Math.abs(w.frame.right - w.frame.left - width) > 1 && w; },
                             width, 5) ?? (await page.evaluate(() => shownWindows()))[0];
     const { width: pageWidth, height: pageHeight } = page.viewport();
-    const scale = (now.inner.right - now.inner.left) / 269;
-    // The widest mode window's 301 by the quiz's 487, in the page's frames of 8 by 30 and 2 pixels spare each side.
-    const wanted = Math.min(16 / 11, (pageWidth - 12) / 301, (pageHeight - 34) / 487);
-    check(Math.abs((now.frame.left + now.frame.right - pageWidth) / 2) <= 2 && now.frame.top >= 0 &&
-                 now.frame.bottom <= pageHeight && Math.abs(scale - Math.max(1, wanted)) < 0.02,
-                 `on a page of ${pageWidth}×${pageHeight}, the window stands centred at scale ${scale.toFixed(2)}, ` +
-                 `its text as large as the page's as far as the page holds it (${JSON.stringify(now.frame)})`);
+    const { ok, scale } = placedAsRuled(now, page.viewport());
+    check(ok, `on a page of ${pageWidth}×${pageHeight}, the window stands centred at scale ${scale.toFixed(2)}, ` +
+              `its text as large as the page's as far as the page holds it (${JSON.stringify(now.frame)})`);
     return now;
   };
   const atFirst = await placed(0);
@@ -174,7 +169,7 @@ try {
   await page.setViewport(viewport);
   const again = await placed(smaller?.frame.width ?? 0);
   // The scale the windows are drawn at, for clicks at their designed places.
-  const drawn = again ? (again.inner.right - again.inner.left) / 269 : 1;
+  const drawn = again ? drawnScale(again) : 1;
   const face = await page.evaluate(titleFace);
   check(/sans-serif$/.test(face), `the title bars take the page's sans-serif face (${face})`);
   // Every verdict the live region speaks.

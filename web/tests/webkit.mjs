@@ -8,7 +8,7 @@ import { spawn } from 'node:child_process';
 import { rmSync, writeFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Builder, Key } from 'selenium-webdriver';
-import { described, shownWindows, titleFace, verdict } from './page.mjs';
+import { described, drawnScale, placedAsRuled, shownWindows, titleFace, verdict } from './page.mjs';
 import { newerSite, serve } from './serve.mjs';
 
 const [site] = process.argv.slice(2);
@@ -87,19 +87,15 @@ try {
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= page.width &&
         shown.frame.bottom <= page.height && shown.inner.top > shown.frame.top,
         `the window stands wholly on the page, its title bar in view (${JSON.stringify(shown?.frame)})`);
-  // Centred, and grown until its 11-pixel text reads as the page's 16, as
-  // far as the page holds every mode window (301 by 487 unscaled, in the
-  // page's frames of 8 by 30 and 2 pixels spare each side), also after the browser window changes size.
+  // Centred and scaled to the page (placedAsRuled), also after the browser
+  // window changes size.
   const placed = async width => {
     const now = await until(width => { const w = shownWindows()[0]; return w && Math.abs(w.frame.width - width) > 1 && w; },
                             width, 5) ?? (await run(() => shownWindows()))[0];
     const room = await run(() => ({ width: innerWidth, height: innerHeight }));
-    const scale = (now.inner.right - now.inner.left) / 269;
-    const wanted = Math.max(1, Math.min(16 / 11, (room.width - 12) / 301, (room.height - 34) / 487));
-    check(Math.abs((now.frame.left + now.frame.right - room.width) / 2) <= 2 && now.frame.top >= 0 &&
-                 now.frame.bottom <= room.height && Math.abs(scale - wanted) < 0.02,
-                 `on a page of ${room.width}×${room.height}, the window stands centred at scale ` +
-                 `${scale.toFixed(2)}, its text as large as the page's as far as the page holds it`);
+    const { ok, scale } = placedAsRuled(now, room);
+    check(ok, `on a page of ${room.width}×${room.height}, the window stands centred at scale ` +
+              `${scale.toFixed(2)}, its text as large as the page's as far as the page holds it`);
     return now;
   };
   const atFirst = await placed(0);
@@ -108,7 +104,7 @@ try {
   await driver.manage().window().setRect({ width: 1280, height: 800 });
   const again = await placed(smaller?.frame.width ?? 0);
   // The scale the windows are drawn at, for clicks at their designed places.
-  const drawn = again ? (again.inner.right - again.inner.left) / 269 : 1;
+  const drawn = again ? drawnScale(again) : 1;
   const face = await run(titleFace);
   check(/sans-serif$/.test(face), `the title bars take the page's sans-serif face (${face})`);
 
