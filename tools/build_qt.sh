@@ -4,8 +4,9 @@
 # (Emscripten), and keeps it: the folder is named after that version, the
 # target and a hash of what decides the build (this script, the toolchain,
 # the compiler's version), so it is built once and reused while those stay the
-# same. apt's own sources are not touched: the source comes through a private
-# apt configuration with a deb-src line. Prints the folder.
+# same. Beside the build it keeps Qt's licence texts and the patches applied
+# to Qt's source, for the notices of every program built on it. Prints the
+# folder.
 #   tools/build_qt.sh windows|web CACHE_DIR
 # A build that fails leaves its configure and build logs in
 # CACHE_DIR/failed-TARGET/; one build at a time of a target runs per cache.
@@ -52,9 +53,7 @@ options=(-release -static -nomake tests -nomake examples -nomake benchmarks
   # every program built on it.
   -sbom)
 cmake_options=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake")
-# A sed script run on the web platform's CMakeLists.txt before Qt is
-# configured, and Vexo's patches to Qt's source (each says why).
-source_edit=""
+# Vexo's patches to Qt's source, each saying why.
 patches=()
 case "$target" in
   windows)
@@ -79,11 +78,11 @@ case "$target" in
     # headers; no tests under a browser (the Windows build runs them).
     options+=(-platform wasm-emscripten -no-feature-thread -no-feature-testlib
       # Vexo's captions are Latin text in its own font, drawn without
-      # shaping: HarfBuzz and the DejaVu fonts that Qt's web platform
-      # carries as a fallback would be a fifth of the download.
+      # shaping: HarfBuzz, and the fallback fonts the first patch leaves
+      # out, would be a fifth of the download.
       -no-feature-harfbuzz)
-    source_edit='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
-    patches=("$here/web/qt-touch-and-scale.patch")
+    # Every patch of Qt's source is there, and the source archive takes them.
+    patches=("$here"/web/qt-*.patch)
     minutes=8
     ;;
   *)
@@ -94,11 +93,13 @@ esac
 
 # The key: what decides the build, and nothing else, so that a comment here
 # does not build Qt again.
-key=$( (printf '%s\n' "${options[@]}" "${cmake_options[@]}" "$source_edit" "$compiler"
+key=$( (printf '%s\n' "${options[@]}" "${cmake_options[@]}" "$compiler"
         cat "$toolchain" ${patches[@]+"${patches[@]}"}
         [ "$target" != web ] || cat "$here/web/emsdk.sh") | sha256sum | cut -c1-12)
 prefix=$cache/qt-$version-$target-$key
-if [ -f "$prefix/.complete" ]; then
+# Built, with the licence texts beside it (builds older than them get them
+# below, without being built again).
+if [ -f "$prefix/.complete" ] && [ -d "$prefix/licenses" ]; then
   echo "$prefix"
   exit 0
 fi
@@ -107,7 +108,7 @@ fi
 exec {lock}>"$cache/.lock-$target"
 flock -w 7200 "$lock" ||
   { echo "Qt for $target: another build has held $cache/.lock-$target for two hours" >&2; exit 1; }
-if [ -f "$prefix/.complete" ]; then
+if [ -f "$prefix/.complete" ] && [ -d "$prefix/licenses" ]; then
   echo "$prefix"
   exit 0
 fi
@@ -132,32 +133,44 @@ exec {source_lock}>"$cache/.lock-source"
 flock -w 1800 "$source_lock" ||
   { echo "Qt's source: another fetch has held $cache/.lock-source for half an hour" >&2; exit 1; }
 if [ ! -f "$sources/.complete" ]; then
-  rm -rf "$sources" && mkdir -p "$sources"
-  apt=$work/apt
-  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
-  . /etc/os-release
-  for suite in "$VERSION_CODENAME" "$VERSION_CODENAME-updates"; do
-    echo "deb-src http://deb.debian.org/debian $suite main"
-  done >"$apt/sources.list"
-  echo "deb-src http://deb.debian.org/debian-security $VERSION_CODENAME-security main" >>"$apt/sources.list"
-  aptopts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-           -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
+  rm -rf "$sources"
   echo "Qt $version: fetching Debian's source" >&2
-  apt-get "${aptopts[@]}" -q update >&2
-  (cd "$sources" && apt-get "${aptopts[@]}" -q source "qt6-base=$version" >"$work/source.log" 2>&1) ||
+  "$here/tools/fetch_source.sh" "$sources" "qt6-base=$version" >"$work/source.log" 2>&1 ||
     failed "$work/source.log"
   touch "$sources/.complete"
   find "$cache" -mindepth 1 -maxdepth 1 -type d -name 'source-*' ! -path "$sources" -exec rm -rf {} +
 fi
 flock -u "$source_lock"
-# The build's own copy: hard links, so that the edit below replaces a file of
-# the copy (sed writes a new one) and never the kept source.
 pristine=$(find "$sources" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+# Once both targets of this version are built, the source (350 MB) has done
+# its work.
+forget_source() {
+  if compgen -G "$cache/qt-$version-windows-*/.complete" >/dev/null &&
+    compgen -G "$cache/qt-$version-web-*/.complete" >/dev/null &&
+    flock -w 1800 "$source_lock"; then
+    rm -rf "$sources"
+  fi
+}
+# Qt's licence texts, by SPDX name, and the patches applied, as they were.
+keep_licences_and_patches() {
+  rm -rf "$prefix/licenses" "$prefix/patches"
+  mkdir -p "$prefix/patches"
+  [ ${#patches[@]} -eq 0 ] || cp "${patches[@]}" "$prefix/patches/"
+  cp -r "$pristine/LICENSES" "$prefix/licenses.new"
+  mv "$prefix/licenses.new" "$prefix/licenses"
+}
+if [ -f "$prefix/.complete" ]; then
+  keep_licences_and_patches
+  forget_source
+  echo "$prefix"
+  exit 0
+fi
+
+# The build's own copy: hard links, so that a patched file becomes the copy's
+# own and the kept source is never written.
 source=$work/$(basename "$pristine")
 cp -al "$pristine" "$source"
-[ -z "$source_edit" ] || sed -i "$source_edit" "$source/src/plugins/platforms/wasm/CMakeLists.txt"
 for patch in ${patches[@]+"${patches[@]}"}; do
-  # Each file patched is first made the copy's own.
   for file in $(sed -n 's|^+++ b/||p' "$patch"); do
     cp "$source/$file" "$source/$file.own" && mv "$source/$file.own" "$source/$file"
   done
@@ -175,16 +188,12 @@ cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 || failed "$work/
 cmake --install "$work/build" >/dev/null
 # What was configured in, for whoever reads the notices of a program built on it.
 cp "$work/build/config.summary" "$prefix/"
+keep_licences_and_patches
 echo "Qt $version for $target: built in $((SECONDS - started)) s" >&2
 rm -rf "$logs"
 touch "$prefix/.complete"
 # Builds of other versions or configurations for this target are not used again.
 find "$cache" -mindepth 1 -maxdepth 1 -type d -name "qt-*-$target-*" ! -path "$prefix" \
   -exec rm -rf {} +
-# Once both targets of this version are built, the source (350 MB) has done its work.
-if compgen -G "$cache/qt-$version-windows-*/.complete" >/dev/null &&
-  compgen -G "$cache/qt-$version-web-*/.complete" >/dev/null &&
-  flock -w 1800 "$source_lock"; then
-  rm -rf "$sources"
-fi
+forget_source
 echo "$prefix"
