@@ -35,7 +35,15 @@ for path in $(grep -v '^==== The text of ' "$notices" |
   grep -qE "^==== The text of .*[(, ]${path//./\\.}[,)]" "$notices" ||
     { echo "FAIL the notices point to $path and do not hold its text"; status=1; }
 done
+# So is every licence, by SPDX name, that Qt's third-party code is under.
+named=0
+for id in $(sed -n 's/^  Licence: //p' "$notices" | tr ' ()' '\n\n\n' | grep -vxE 'AND|OR|WITH|' | sort -u); do
+  named=$((named + 1))
+  grep -qE "^==== The text of .*[(, ]${id//./\\.}[,)]" "$notices" ||
+    { echo "FAIL the notices name $id for code in Qt and do not hold its text"; status=1; }
+done
 grep -q '^==== The text of LGPL-3 ' "$notices" ||
   { echo "FAIL the notices do not hold the LGPL-3, under which Qt is used"; status=1; }
-[ "$status" -ne 0 ] || echo "ok   the notices hold the full text of all $pointed licences they point to"
+[ "$status" -ne 0 ] ||
+  echo "ok   the notices hold the full text of all $pointed licences they point to and $named Qt names"
 exit "$status"
