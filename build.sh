@@ -9,6 +9,9 @@
 #                        build/windows/vexo-<version>-windows-x86_64.zip
 #   ./build.sh web       Debian 13: install what is missing, build Qt for the web once,
 #                        build Vexo with Emscripten: the static site build/web/
+#   ./build.sh source    Debian 13: Vexo's tree at its commit and, as fetched, Debian's source
+#                        of everything the Windows and web packages carry besides:
+#                        build/vexo-<version>-source.tar.xz
 #   ./build.sh deps MODE...   install what those modes need, and do nothing else
 # VEXO_TEST_SKIP (any of: fuzz package subproject) leaves those checks out of
 # `test`, for a CI that runs them on another system.
@@ -18,7 +21,7 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 if [ "$mode" = deps ]; then
   shift
-  [ $# -gt 0 ] || { echo "usage: $0 deps run|test|windows|web..." >&2; exit 2; }
+  [ $# -gt 0 ] || { echo "usage: $0 deps run|test|windows|web|source..." >&2; exit 2; }
   for m in "$@"; do
     VEXO_DEPS_ONLY=1 "$0" "$m"
   done
@@ -34,7 +37,7 @@ case "$mode" in
                xvfb openbox xdotool x11-utils sway wtype dbus at-spi2-core python3-gi gir1.2-atspi-2.0
                libxcb1-dev build-essential dpkg-dev debhelper lintian git)
     ;;
-  windows | web)
+  windows | web | source)
     . /etc/os-release
     if [ "${ID:-}" != debian ] || [ "${VERSION_ID:-13}" -lt 13 ] 2>/dev/null; then
       echo "./build.sh $mode needs Debian 13 (trixie) or later; this is ${PRETTY_NAME:-another system}" >&2
@@ -55,8 +58,15 @@ case "$mode" in
     packages=(cmake ninja-build emscripten qt6-base-dev qt6-base-dev-tools libnanosvg-dev
               fonts-wine librsvg2-bin dpkg-dev xz-utils)
     ;;
+  source)
+    # What the Windows and web packages carry, as their notices name it: its
+    # source is fetched in the versions installed.
+    built_in=(qt6-base-dev-tools libnanosvg-dev fonts-wine mingw-w64-common gcc-mingw-w64-base
+              emscripten)
+    packages=(git dpkg-dev xz-utils "${built_in[@]}")
+    ;;
   *)
-    echo "usage: $0 [run|test|windows|web|deps MODE...]" >&2
+    echo "usage: $0 [run|test|windows|web|source|deps MODE...]" >&2
     exit 2
     ;;
 esac
@@ -117,5 +127,43 @@ case "$mode" in
     cmake --build --preset web
     ls -l build/web
     echo "Try it: python3 -m http.server -d build/web, then open http://localhost:8000/"
+    ;;
+  source)
+    version=$(sed -n 's/^project(Vexo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    name=vexo-$version-source
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/$name/qt-patches" build
+    git archive --prefix="vexo-$version/" HEAD | tar -x -C "$work/$name"
+    [ -z "$(git status --porcelain)" ] ||
+      echo "note: changes not committed are left out; the archive holds $(git rev-parse --short HEAD)" >&2
+    # The source packages of what the notices name, by the versions built in.
+    sources=()
+    for package in "${built_in[@]}"; do
+      sources+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$package")")
+    done
+    tools/fetch_source.sh --download-only "$work/$name/debian" "${sources[@]}" ||
+      { echo "the mirror did not give all of that source: no archive written" >&2; exit 1; }
+    cp web/qt-*.patch "$work/$name/qt-patches/"
+    {
+      echo "The source of Vexo $version for Windows and the web, and of everything they carry."
+      echo
+      printf '%-15s%s\n' "vexo-$version/" "Vexo's own, at commit $(git rev-parse HEAD)."
+      echo "debian/        Debian's source packages, as Debian publishes them, of the parts"
+      echo "               named in THIRD-PARTY-NOTICES.txt: ${sources[*]}."
+      echo "               dpkg-source -x NAME.dsc unpacks one, checked against its checksums."
+      echo "qt-patches/    Vexo's changes to qt6-base, applied in name order before Qt for the"
+      echo "               web is built (vexo-$version/tools/build_qt.sh); Qt for Windows is"
+      echo "               built unchanged."
+      echo
+      echo "gcc-mingw-w64 builds GCC from the source that Debian's gcc package publishes; libgcc"
+      echo "and libstdc++, which vexo.exe links, are under the GCC Runtime Library Exception."
+      echo "Build: vexo-$version/README.md (./build.sh windows, ./build.sh web on Debian 13)."
+    } >"$work/$name/README.txt"
+    rm -f "build/$name.tar.xz"
+    # Most of it is compressed already: a light xz is as small and far quicker.
+    tar -C "$work" -c "$name" | xz -T0 -1 >"build/$name.tar.xz.part"
+    mv "build/$name.tar.xz.part" "build/$name.tar.xz"
+    ls -l "build/$name.tar.xz"
     ;;
 esac
