@@ -86,4 +86,4 @@ add_custom_target(windows_packages DEPENDS ${zip} ${VEXO_INSTALLER})
 # Where the packages of this version and what they hold are, for the tests:
 # never an older build's left beside them.
 file(GENERATE OUTPUT ${windows_dir}/packages.sh CONTENT
-  "installer='${VEXO_INSTALLER}'\nzip='${zip}'\nbuilt_exe='$<TARGET_FILE:vexo>'\nnotices='${VEXO_NOTICES}'\nversion='${PROJECT_VERSION}'\nqt='${QT6_INSTALL_PREFIX}'\n")
+  "installer='${VEXO_INSTALLER}'\nzip='${zip}'\nbuilt_exe='$<TARGET_FILE:vexo>'\nnotices='${VEXO_NOTICES}'\nversion='${PROJECT_VERSION}'\nqt='${QT6_INSTALL_PREFIX}'\nnsi='${windows_dir}/installer.nsi'\n")

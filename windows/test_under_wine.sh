@@ -12,8 +12,9 @@
 #    through the shell, a picture taken, closed;
 #  - --version answered in a message box, as a Windows program does;
 #  - the uninstaller, run silently;
-#  - an install in a folder of the user's choosing, upgraded there, and
-#    installed over with the same version;
+#  - an installer of an earlier version, built for the test, into a folder
+#    of the user's choosing; this version's upgrading it there and repairing
+#    it; the earlier one, run over it, refusing with status 5;
 #  - the zip, unpacked into a folder of any name, its program started.
 #   windows/test_under_wine.sh [picture.png]   (default build/windows/vexo-under-wine.png)
 set -euo pipefail
@@ -25,7 +26,7 @@ if [ -z "${VEXO_WINE_DISPLAY:-}" ]; then
   # Vexo and its installer are 64-bit: Wine's 64-bit part runs them, also
   # where the kernel runs no 32-bit programs.
   ./tools/install_missing.sh wine wine64 xvfb openbox xdotool imagemagick unzip \
-    tesseract-ocr
+    tesseract-ocr nsis binutils
   if [ ! -f build/windows/windows/packages.sh ]; then
     echo "no Windows build to test: run ./build.sh windows first" >&2
     exit 1
@@ -214,27 +215,51 @@ for file in "${files[@]}"; do
 done
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the uninstall entry"
 
-echo "== an install in a folder of the user's choosing, upgraded and installed over"
+echo "== an earlier version in a folder of the user's choosing, upgraded there, repaired, kept"
+# The earlier version's installer: this one, built again with a lower version.
+earlier=$work/vexo-1.0.0-setup.exe
+makensis -V1 -NOCD -DVERSION=1.0.0 -DVERSION_DOTS=1.0.0.0 "-DOUTFILE=$earlier" "$nsi" ||
+  fail "makensis made no installer of version 1.0.0"
 new_prefix upgrade
-setup "$installer" /S '/D=C:\Sailing\Vexo' || fail "the installer into C:\Sailing\Vexo exited with $?"
+setup "$earlier" /S '/D=C:\Sailing\Vexo' || fail "version 1.0.0 into C:\Sailing\Vexo exited with $?"
 settle
 chosen=$(winepath --unix 'C:\Sailing\Vexo')
 default=$(unix '%LOCALAPPDATA%')/Programs/Vexo
-[ -f "$chosen/vexo.exe" ] || fail "/D=C:\Sailing\Vexo wrote no vexo.exe there"
-# As an earlier version would have left it, then the upgrade, then the same again.
-wine reg add "$key" /v DisplayVersion /d 1.3.5 /f >/dev/null 2>&1
-for round in upgrade "same version"; do
-  printf 'an older vexo.exe' >"$chosen/vexo.exe"
-  setup "$installer" /S || fail "the $round exited with $?"
-  settle
-  [ ! -e "$default" ] || fail "the $round wrote a second Vexo into $default"
-  cmp -s "$chosen/vexo.exe" "$built_exe" ||
-    fail "the $round left the old vexo.exe in $chosen"
-  wine reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r' | grep -Eq "REG_SZ +$version$" ||
-    fail "after the $round the uninstall entry is not of version $version"
-  wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | grep -qF 'C:\Sailing\Vexo' ||
-    fail "after the $round the uninstall entry does not point at C:\Sailing\Vexo"
-done
+elsewhere=$(winepath --unix 'C:\Elsewhere')
+menu=$(unix '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs
+# Where the entry, the shortcut and the files say Vexo is, and of which version.
+installed_as() {
+  local entry target
+  entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+  grep -Eq "DisplayVersion +REG_SZ +$1$" <<<"$entry" || fail "$2: the uninstall entry is not of version $1"
+  grep -qF 'C:\Sailing\Vexo' <<<"$entry" || fail "$2: the uninstall entry does not point at C:\Sailing\Vexo"
+  target=$(strings -a "$menu/Vexo.lnk" 2>/dev/null || true)
+  grep -qiF 'C:\Sailing\Vexo\vexo.exe' <<<"$target" ||
+    fail "$2: the Start menu entry does not start C:\Sailing\Vexo\vexo.exe"
+  for file in vexo.exe uninstall.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -f "$chosen/$file" ] || fail "$2: no $file in C:\Sailing\Vexo"
+  done
+  [ ! -e "$default" ] && [ ! -e "$elsewhere" ] || fail "$2: a second Vexo was written"
+}
+installed_as 1.0.0 "version 1.0.0"
+printf 'an older vexo.exe' >"$chosen/vexo.exe"
+# The upgrade goes where 1.0.0 is; the repair stays there, wherever /D says.
+setup "$installer" /S || fail "the upgrade exited with $?"
+settle
+installed_as "$version" "the upgrade"
+cmp -s "$chosen/vexo.exe" "$built_exe" || fail "the upgrade left the old vexo.exe in C:\Sailing\Vexo"
+printf 'a damaged vexo.exe' >"$chosen/vexo.exe"
+setup "$installer" /S '/D=C:\Elsewhere' || fail "the repair exited with $?"
+settle
+installed_as "$version" "the repair"
+cmp -s "$chosen/vexo.exe" "$built_exe" || fail "the repair left the damaged vexo.exe"
+# The earlier version over the later one, silently: refused, nothing changed.
+status=0
+setup "$earlier" /S || status=$?
+settle
+[ "$status" -eq 5 ] || fail "version 1.0.0 over $version ended with $status, not 5"
+installed_as "$version" "version 1.0.0 over $version"
+cmp -s "$chosen/vexo.exe" "$built_exe" || fail "version 1.0.0 over $version changed vexo.exe"
 
 echo "== the zip, from a folder of any name"
 new_prefix zip
