@@ -10,7 +10,10 @@ cd "$(dirname "$0")/.."
 if [ -z "${VEXO_WINE_DISPLAY:-}" ]; then
   ./tools/install_missing.sh wine wine64 xvfb libxcb1-dev g++
   ./build.sh windows >/dev/null
-  # The bare window is built in the same tree, then left out again.
+  # The bare window is built in the same tree, then left out again, with the
+  # Qt that build.sh built for it.
+  VEXO_WINDOWS_QT=$(tools/build_qt.sh windows "${VEXO_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vexo}")
+  export VEXO_WINDOWS_QT
   cmake --preset windows -DVEXO_BUILD_BENCH=ON >/dev/null
   cmake --build build/windows --target vexo vexo-bare-window >/dev/null
   cmake --preset windows >/dev/null

@@ -2,8 +2,9 @@
 # Runs a Windows test program under Wine, for ctest, as the emulator of the
 # Windows build. Wine keeps Qt's variables (QT_*) from Windows programs, so
 # they are set on the Windows side, by a batch file that quotes every value
-# (spaces, & and % included); and Qt Test's report, which Wine loses on the
-# way to a pipe, goes to a file that is printed afterwards.
+# (spaces, & and % included); and a Qt Test program's report (tst_*.exe),
+# which Wine loses on the way to a pipe, goes to a file that is printed
+# afterwards. Other programs get their arguments as given.
 #   wine_run.sh PROGRAM.exe [ARGUMENT...]
 set -uo pipefail
 program=$1
@@ -25,7 +26,10 @@ quoted() {
   for argument in "$@"; do
     printf ' %s' "$(quoted "$argument")"
   done
-  printf ' -o %s\r\n' "$(quoted "$(winepath -w "$report"),txt")"
+  case $(basename "$program") in
+    tst_*) printf ' -o %s' "$(quoted "$(winepath -w "$report"),txt")" ;;
+  esac
+  printf '\r\n'
   printf 'exit /b %%errorlevel%%\r\n'
 } >"$work/run.bat"
 status=0
