@@ -44,12 +44,14 @@ add_custom_target(vexo_web_notices DEPENDS ${web_notices})
 # Writes the site of a program built with qt_add_executable into `site`.
 function(vexo_add_web_site target title site)
   # The first visit downloads all of it: code optimised for size, which
-  # compiles as fast. The page hands Qt the compiled program itself
-  # (web/index.html.in), so that it can show the download's progress.
-  target_link_options(${target} PRIVATE -Oz)
+  # compiles as fast. The page's loader hands Qt the compiled program
+  # itself (web/loader.js.in), so that it can show the download's progress.
+  # No JavaScript is made from strings at run time, so that a host's Content
+  # Security Policy need not allow eval.
+  target_link_options(${target} PRIVATE -Oz -sDYNAMIC_EXECUTION=0)
   string(MAKE_C_IDENTIFIER "${target}_entry" entry)
   set_target_properties(${target} PROPERTIES QT_WASM_EXPORT_NAME ${entry})
-  set(templates index.html.in sw.js.in manifest.webmanifest.in)
+  set(templates index.html.in loader.js.in sw.js.in manifest.webmanifest.in page.css support.js)
   list(TRANSFORM templates PREPEND ${PROJECT_SOURCE_DIR}/web/)
   # The most memory the program may take, for the page's words when a device
   # will not give it.

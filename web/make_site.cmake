@@ -10,7 +10,9 @@ get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
 get_filename_component(NAME "${PROGRAM}" NAME_WE)
 file(REMOVE_RECURSE "${SITE}")
 file(MAKE_DIRECTORY "${SITE}")
-set(files "${PROGRAM}" "${program_dir}/${NAME}.wasm" "${program_dir}/qtloader.js")
+# The program, Qt's loader, the page's style and first script as they are.
+set(files "${PROGRAM}" "${program_dir}/${NAME}.wasm" "${program_dir}/qtloader.js"
+          "${TEMPLATES}/page.css" "${TEMPLATES}/support.js")
 file(GLOB icons "${ICONS}/*")
 list(APPEND files ${icons})
 file(COPY ${files} DESTINATION "${SITE}")
@@ -29,7 +31,7 @@ string(SUBSTRING "${BUILD_ID}" 0 16 BUILD_ID)
 set(PROGRAM_JS "${NAME}.js")
 set(PROGRAM_WASM "${NAME}.wasm")
 # The service worker keeps these; "./" is the page as a visitor asks for it.
-set(kept "./" index.html manifest.webmanifest)
+set(kept "./" index.html manifest.webmanifest loader.js)
 foreach(file IN LISTS files)
   get_filename_component(file "${file}" NAME)
   list(APPEND kept "${file}")
@@ -39,7 +41,15 @@ set(KEPT_FILES "\"${KEPT_FILES}\"")
 configure_file("${TEMPLATES}/index.html.in" "${SITE}/index.html" @ONLY)
 configure_file("${TEMPLATES}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
 configure_file("${TEMPLATES}/sw.js.in" "${SITE}/sw.js" @ONLY)
+configure_file("${TEMPLATES}/loader.js.in" "${SITE}/loader.js" @ONLY)
 
 # What the site carries, it licenses: Vexo's licence and the notices.
 configure_file("${LICENSE}" "${SITE}/LICENSE.txt" COPYONLY)
 configure_file("${NOTICES}" "${SITE}/THIRD-PARTY-NOTICES.txt" COPYONLY)
+
+# What the site is, for whoever installs it: a folder that holds this file
+# holds a Vexo site, and these are its files.
+file(GLOB_RECURSE written RELATIVE "${SITE}" "${SITE}/*")
+list(SORT written)
+list(JOIN written "\n" written)
+file(WRITE "${SITE}/.vexo-site" "${written}\n")

@@ -80,7 +80,7 @@ try {
   }
 } finally {
   await browser.close();
-  servers.forEach(server => server.kill());
+  await Promise.all(servers.map(server => server.close()));
 }
 
 // Vexo's memory at its peak: on a large page at twice the pixels, whose
@@ -166,7 +166,7 @@ const peakMemory = async () => {
     return { mib: await page.evaluate(() => window.vexoMemory.buffer.byteLength / 1048576), windows, answered, scale };
   } finally {
     await peak.close();
-    server.kill();
+    await server.close();
   }
 };
 const memory = await peakMemory();

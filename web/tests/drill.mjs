@@ -38,10 +38,7 @@ const port = 18000 + Math.floor(Math.random() * 2000);
 const origin = `http://127.0.0.1:${port}`;
 let server;
 const startServer = async (folder = site) => { server = await serve(folder, port); };
-const stopServer = async () => {
-  server.kill();
-  await new Promise(resolve => server.once('exit', resolve));
-};
+const stopServer = () => server.close();
 
 // Polls a function in the page until it returns something true, or gives up.
 const until = async (page, fn, arg, seconds = 20) => {
@@ -106,11 +103,20 @@ const open = async viewport => {
   });
   page.on('pageerror', error => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', request => {
-    if (server.exitCode === null)
+    if (!server.closed)
       problems.push(`failed request: ${request.url()}`);
   });
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(`window.shownWindows = ${shownWindows}; window.described = ${described};`);
+  // What the loading page said, in turn.
+  await page.evaluateOnNewDocument(() => {
+    window.statusTexts = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const status = document.getElementById('status');
+      new MutationObserver(() => window.statusTexts.push(status.textContent))
+        .observe(status, { childList: true, characterData: true, subtree: true });
+    });
+  });
   return page;
 };
 const firstWindow = async (page, what) => {
@@ -126,11 +132,15 @@ const firstWindow = async (page, what) => {
 try {
   await startServer();
 
-  // The page's first script, which says what an old browser lacks, is one
-  // that Safari on iOS 12 and Chrome before 80 parse: ES2017, which esprima reads.
-  const firstScript = readFileSync(join(site, 'index.html'), 'utf8').match(/<script>([^]*?)<\/script>/)[1];
+  // The script that says what an old browser lacks is one that Safari on
+  // iOS 12 and Chrome before 80 parse: ES2017, which esprima reads. The page
+  // holds no script of its own, so that a strict Content Security Policy
+  // lets every one run.
+  const page0 = readFileSync(join(site, 'index.html'), 'utf8');
+  const firstScript = readFileSync(join(site, 'support.js'), 'utf8');
   check((() => { try { esprima.parseScript(firstScript); return true; } catch { return false; } })(),
-        'the page\'s first script parses as ES2017, as an old browser reads it');
+        'support.js parses as ES2017, as an old browser reads it');
+  check(!/<script>|<style>|\son[a-z]+=/.test(page0), 'the page holds no inline script, style or handler');
 
   // A reader may zoom the page (WCAG 1.4.4).
   const viewportMeta = readFileSync(join(site, 'index.html'), 'utf8').match(/<meta name="viewport" content="([^"]*)"/)?.[1];
@@ -147,6 +157,9 @@ try {
   // A desktop's browser.
   let page = await open({ width: 1280, height: 800 });
   const shown = await firstWindow(page, 'desktop');
+  const said = await page.evaluate(() => window.statusTexts);
+  check(/^Loading… [\d.]+ of [\d.]+ MB$/.test(said.at(-2)) && said.at(-1) === 'Starting Vexo…',
+        `after the last byte, before the first window, the page says Vexo is starting ("${said.slice(-2).join('", "')}")`);
   const viewport = page.viewport();
   check(shown && shown.frame.top >= 0 && shown.frame.left >= 0 && shown.frame.right <= viewport.width &&
         shown.frame.bottom <= viewport.height && shown.inner.top > shown.frame.top,
@@ -267,34 +280,39 @@ try {
 
   // Where the program cannot run or arrive: a message on the page, not a
   // blank one (a fresh profile each, without the service worker).
-  for (const [what, prepare, expected] of [
+  for (const [what, prepare, expected, seconds] of [
     ['a browser without WebAssembly', page => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
      /cannot run Vexo: it lacks WebAssembly/],
-    // An iPhone whose Safari cannot parse the page's newer script.
-    ['an old iPhone', page => page.evaluateOnNewDocument(() => {
-      Object.defineProperty(navigator, 'userAgent', { get: () => 'Mozilla/5.0 (iPhone; CPU iPhone OS 12_5 ' +
-        'like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1.2 Mobile/15E148 Safari/604.1' });
-      const parse = Function;
-      window.Function = (...args) => {
-        if (args.some(text => /\?\.|\?\?/.test(text)))
-          throw new SyntaxError('Unexpected token');
-        return parse(...args);
-      };
-    }), /lacks a current JavaScript, .* update iOS/],
+    // An iPhone whose Safari cannot parse the loader: it meets a syntax error.
+    ['an old iPhone', async page => {
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, 'userAgent', { get: () => 'Mozilla/5.0 (iPhone; CPU iPhone OS 12_5 ' +
+          'like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1.2 Mobile/15E148 Safari/604.1' });
+      });
+      await page.setRequestInterception(true);
+      page.on('request', request => request.url().includes('/loader.js')
+        ? request.respond({ contentType: 'text/javascript', body: 'window.vexoStart = () => a ?.. b;' })
+        : request.continue());
+    }, /lacks a current JavaScript, .* update iOS/],
     ['a device that refuses the memory', page => page.evaluateOnNewDocument(() => {
       WebAssembly.instantiate = () => Promise.reject(new RangeError('Out of memory'));
     }), /would not give Vexo the memory it needs \(up to \d+ MB\)/],
     ['a download that fails', async page => {
       await page.setRequestInterception(true);
       page.on('request', request => request.url().includes('.wasm') ? request.abort() : request.continue());
-    }, /Vexo could not be downloaded\. Check the connection/]]) {
+    }, /Vexo could not be downloaded\. Check the connection/],
+    // A download from which nothing more arrives: told after 20 seconds.
+    ['a download that stalls', async page => {
+      await page.setRequestInterception(true);
+      page.on('request', request => request.url().includes('.wasm') || request.continue());
+    }, /download stalled: nothing arrived for 20 seconds/, 30]]) {
     const context = await browser.createBrowserContext();
     const failing = await context.newPage();
     await prepare(failing);
     await failing.goto(`${origin}/`);
     const message = await until(failing, () => !document.getElementById('splash').hidden &&
                                               document.getElementById('again').hidden === false &&
-                                              document.getElementById('status').textContent, null, 10);
+                                              document.getElementById('status').textContent, null, seconds ?? 10);
     check(expected.test(message ?? ''), `${what}: the page says so ("${message}")`);
     await context.close();
   }
@@ -386,7 +404,7 @@ try {
     await inFolder.goto(`http://127.0.0.1:${port + 1}/drills/`);
     await asApp(inFolder, 'in a subfolder');
     await inFolder.close();
-    subfolder.kill();
+    await subfolder.close();
     rmSync(parent, { recursive: true });
   }
 
@@ -439,8 +457,8 @@ try {
   check(false, `the drill ran to its end (${error.stack})`);
 } finally {
   await browser.close();
-  if (server?.exitCode === null)
-    server.kill();
+  if (server && !server.closed)
+    await server.close();
 }
 console.log(`${browserName}: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -1,32 +1,67 @@
-// A static server of plain files on this machine, as any web host serves a
-// site: resolves once it answers, with the server's process to stop it by.
-import { spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+// A static server of plain files on this machine, as a web host serves a
+// site, under the Content Security Policy the README gives hosts (no inline
+// script), that answers a copy it holds with 304 and counts what it served.
+// Resolves once it listens, with close() to stop it.
+import { cpSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { setTimeout as sleep } from 'node:timers/promises';
+import { extname, join, normalize } from 'node:path';
 
-export const serve = async (folder, port) => {
-  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '-d', folder, String(port)],
-                       { stdio: 'ignore' });
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${port}/`)).ok)
-        return server;
-    } catch {}
-    await sleep(100);
-  }
-  server.kill();
-  throw new Error(`no static server for ${folder}`);
+export const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+  "style-src 'self' 'unsafe-inline'; img-src 'self' data:";
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
 };
 
+export const serve = (folder, port) => new Promise((resolve, reject) => {
+  // Every answer with a body: its path and size.
+  const served = [];
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    let file = normalize(join(folder, path));
+    let stat;
+    try {
+      stat = statSync(file);
+      if (stat.isDirectory())
+        stat = statSync(file = join(file, 'index.html'));
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+    const headers = { 'Last-Modified': modified.toUTCString(), 'Content-Security-Policy': policy };
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (since >= modified.getTime()) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    const body = readFileSync(file);
+    served.push({ path, bytes: body.length });
+    response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+                              'Content-Length': body.length });
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  server.on('error', reject);
+  server.listen(port, '127.0.0.1', () => resolve({
+    served,
+    closed: false,
+    close() {
+      this.closed = true;
+      server.closeAllConnections();
+      return new Promise(done => server.close(done));
+    },
+  }));
+});
+
 // A copy of the site as the host's next version: another build id, in the
-// page and the service worker that ask for every file by it.
+// page, its loader and the service worker that ask for every file by it.
 export const newerSite = (site, build) => {
   const next = [...build].reverse().join('');
   const folder = mkdtempSync(join(tmpdir(), 'vexo-newer-'));
   cpSync(site, folder, { recursive: true });
-  for (const file of ['index.html', 'sw.js'])
+  for (const file of ['index.html', 'loader.js', 'sw.js'])
     writeFileSync(join(folder, file), readFileSync(join(folder, file), 'utf8').replaceAll(build, next));
   return { folder, next };
 };

@@ -35,8 +35,7 @@ const port = 20000 + Math.floor(Math.random() * 2000);
 const origin = `http://127.0.0.1:${port}`;
 let server = await serve(site, port);
 const stopServer = async () => {
-  server.kill();
-  await new Promise(resolve => server.once('exit', resolve));
+  await server.close();
 };
 const driverPort = port + 1;
 const webDriver = spawn('WebKitWebDriver', [`--port=${driverPort}`], { stdio: 'ignore' });
@@ -208,8 +207,8 @@ try {
 } finally {
   await driver.quit().catch(() => {});
   webDriver.kill();
-  if (server.exitCode === null)
-    server.kill();
+  if (!server.closed)
+    await server.close();
 }
 console.log(`${engine}: ${passed} passed, ${failed} failed, ${skipped} skipped`);
 process.exit(failed ? 1 : 0);
