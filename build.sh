@@ -125,6 +125,7 @@ case "$mode" in
     fi
     cmake --preset web
     cmake --build --preset web
+    cmake --install build/web-build --prefix build/web
     ls -l build/web
     echo "Try it: python3 -m http.server -d build/web, then open http://localhost:8000/"
     ;;

@@ -1,8 +1,8 @@
 # Vexo for the web: the program as a static site of plain files that any web
-# host serves without special headers (target vexo_site, in VEXO_WEB_SITE_DIR):
-# Vexo's own page, Qt's loader, the program, a web app manifest with its
-# icons, and a service worker that keeps the whole site for use offline.
-set(VEXO_WEB_SITE_DIR "${PROJECT_BINARY_DIR}/site" CACHE PATH "Where the web site is written")
+# host serves without special headers (target vexo_site, in site/ of the build
+# tree; `cmake --install` copies it to the prefix): Vexo's own page, its
+# loader, Qt's loader, the program, a web app manifest with its icons, and a
+# service worker that keeps the whole site for use offline.
 
 find_program(VEXO_RSVG_CONVERT rsvg-convert REQUIRED)
 set(web_icons_dir ${PROJECT_BINARY_DIR}/web-icons)
@@ -66,4 +66,7 @@ function(vexo_add_web_site target title site)
     COMMENT "Writing the web site of ${target} in ${site}" VERBATIM)
 endfunction()
 
-vexo_add_web_site(vexo Vexo "${VEXO_WEB_SITE_DIR}")
+vexo_add_web_site(vexo Vexo "${PROJECT_BINARY_DIR}/site")
+# Into a folder that is empty or holds an earlier Vexo site, and nowhere else.
+install(CODE "set(SITE \"${PROJECT_BINARY_DIR}/site\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/web/install_site.cmake)

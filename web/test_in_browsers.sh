@@ -19,6 +19,17 @@ fi
 # Everything of Qt's built into the program has its notice on the site.
 status=0
 tools/check_notices.sh "$qt" build/web/THIRD-PARTY-NOTICES.txt || status=1
+# The site goes only where no other files are, or an earlier site is.
+foreign=$(mktemp -d)
+echo "a learner's notes" >"$foreign/notes.txt"
+if cmake --install build/web-build --prefix "$foreign" >/dev/null 2>&1 || [ -e "$foreign/index.html" ] ||
+  [ ! -f "$foreign/notes.txt" ]; then
+  echo "FAIL the site was installed into a folder that holds other files"
+  status=1
+else
+  echo "ok   the site is not installed into a folder that holds other files"
+fi
+rm -rf "$foreign"
 ./tools/install_missing.sh chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3 ca-certificates
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 node web/tests/drill.mjs build/web chromium /usr/bin/chromium || status=1
