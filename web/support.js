@@ -26,11 +26,12 @@
     ? 'On an iPhone or iPad every browser uses the Safari that comes with iOS: update iOS ' +
       '(Settings, General, Software Update), then open this page again.'
     : 'Open this page in one of those, or update this browser.';
-  var status = document.getElementById('status');
   document.getElementById('screen').hidden = true;
   document.getElementById('splash').className = 'failed';
-  status.setAttribute('role', 'alert');
-  status.textContent = 'This browser cannot run Vexo: it lacks ' + missing.join(' and ') +
-    ', which every current Chrome, Edge, Firefox and Safari has. ' + advice;
-  document.getElementById('again').hidden = false;
+  document.getElementById('status').hidden = true;
+  document.getElementById('alert').textContent = 'This browser cannot run Vexo: it lacks ' +
+    missing.join(' and ') + ', which every current Chrome, Edge, Firefox and Safari has. ' + advice;
+  var again = document.getElementById('again');
+  again.hidden = false;
+  again.focus();
 })();

@@ -11,7 +11,7 @@
 // in the console throughout. Verdicts are read from the page's live region.
 import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve as absolute } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
@@ -157,6 +157,8 @@ try {
   // A desktop's browser.
   let page = await open({ width: 1280, height: 800 });
   const shown = await firstWindow(page, 'desktop');
+  check(await until(page, () => document.getElementById('offline').textContent === 'Ready offline'),
+        'the page says "Ready offline" once the site is kept');
   const said = await page.evaluate(() => window.statusTexts);
   check(/^Loading… [\d.]+ of [\d.]+ MB$/.test(said.at(-2)) && said.at(-1) === 'Starting Vexo…',
         `after the last byte, before the first window, the page says Vexo is starting ("${said.slice(-2).join('", "')}")`);
@@ -280,7 +282,7 @@ try {
 
   // Where the program cannot run or arrive: a message on the page, not a
   // blank one (a fresh profile each, without the service worker).
-  for (const [what, prepare, expected, seconds] of [
+  for (const [what, prepare, expected, seconds, url] of [
     ['a browser without WebAssembly', page => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }),
      /cannot run Vexo: it lacks WebAssembly/],
     // An iPhone whose Safari cannot parse the loader: it meets a syntax error.
@@ -305,15 +307,25 @@ try {
     ['a download that stalls', async page => {
       await page.setRequestInterception(true);
       page.on('request', request => request.url().includes('.wasm') || request.continue());
-    }, /download stalled: nothing arrived for 20 seconds/, 30]]) {
+    }, /download stalled: nothing arrived for 20 seconds/, 30],
+    // A copy on the host that lacks the program: the host's answer, not the connection.
+    ['a host without the program', async page => {
+      await page.setRequestInterception(true);
+      page.on('request', request => request.url().includes('.wasm')
+        ? request.respond({ status: 404, body: '' }) : request.continue());
+    }, /web host answered 404 for vexo\.wasm/],
+    ['a site opened as a file', () => {}, /opened as a file, and browsers run it only from a web server/,
+     10, `file://${absolute(site)}/index.html`]]) {
     const context = await browser.createBrowserContext();
     const failing = await context.newPage();
     await prepare(failing);
-    await failing.goto(`${origin}/`);
+    await failing.goto(url ?? `${origin}/`);
+    // Told in the alert region the page had from the start, the button to
+    // start again focused.
     const message = await until(failing, () => !document.getElementById('splash').hidden &&
-                                              document.getElementById('again').hidden === false &&
-                                              document.getElementById('status').textContent, null, seconds ?? 10);
-    check(expected.test(message ?? ''), `${what}: the page says so ("${message}")`);
+                                              document.activeElement === document.getElementById('again') &&
+                                              document.getElementById('alert').textContent, null, seconds ?? 10);
+    check(expected.test(message ?? ''), `${what}: the page says so, "Start Vexo again" focused ("${message}")`);
     await context.close();
   }
 
