@@ -30,18 +30,21 @@ string(SUBSTRING "${BUILD_ID}" 0 16 BUILD_ID)
 
 set(PROGRAM_JS "${NAME}.js")
 set(PROGRAM_WASM "${NAME}.wasm")
-# The service worker keeps these; "./" is the page as a visitor asks for it.
-set(kept "./" index.html manifest.webmanifest loader.js)
+configure_file("${TEMPLATES}/index.html.in" "${SITE}/index.html" @ONLY)
+configure_file("${TEMPLATES}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
+configure_file("${TEMPLATES}/loader.js.in" "${SITE}/loader.js" @ONLY)
+# The service worker keeps these, each checked against its SHA-256.
+set(kept index.html manifest.webmanifest loader.js)
 foreach(file IN LISTS files)
   get_filename_component(file "${file}" NAME)
   list(APPEND kept "${file}")
 endforeach()
-list(JOIN kept "\", \"" KEPT_FILES)
-set(KEPT_FILES "\"${KEPT_FILES}\"")
-configure_file("${TEMPLATES}/index.html.in" "${SITE}/index.html" @ONLY)
-configure_file("${TEMPLATES}/manifest.webmanifest.in" "${SITE}/manifest.webmanifest" @ONLY)
+set(KEPT_HASHES "")
+foreach(file IN LISTS kept)
+  file(SHA256 "${SITE}/${file}" hash)
+  string(APPEND KEPT_HASHES "\n  '${file}': '${hash}',")
+endforeach()
 configure_file("${TEMPLATES}/sw.js.in" "${SITE}/sw.js" @ONLY)
-configure_file("${TEMPLATES}/loader.js.in" "${SITE}/loader.js" @ONLY)
 
 # What the site carries, it licenses: Vexo's licence and the notices.
 configure_file("${LICENSE}" "${SITE}/LICENSE.txt" COPYONLY)

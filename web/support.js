@@ -6,7 +6,10 @@
 (function () {
   'use strict';
   document.getElementById('again').addEventListener('click', function () {
-    location.reload();
+    if (window.vexoRestart)
+      window.vexoRestart();
+    else
+      location.reload();
   });
   var missing = [];
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function')

@@ -159,6 +159,11 @@ try {
   const shown = await firstWindow(page, 'desktop');
   check(await until(page, () => document.getElementById('offline').textContent === 'Ready offline'),
         'the page says "Ready offline" once the site is kept');
+  // The page and the worker share one download: from the navigation until
+  // the site is kept, the host served each file once at most.
+  const twice = server.served.map(file => file.path).filter((path, i, all) => all.indexOf(path) !== i);
+  check(!twice.length, `the first visit downloads each file once (${server.served.length} served` +
+                       `${twice.length ? `; again: ${twice.join(', ')}` : ''})`);
   const said = await page.evaluate(() => window.statusTexts);
   check(/^Loading… [\d.]+ of [\d.]+ MB$/.test(said.at(-2)) && said.at(-1) === 'Starting Vexo…',
         `after the last byte, before the first window, the page says Vexo is starting ("${said.slice(-2).join('", "')}")`);
@@ -448,7 +453,7 @@ try {
   const kept = await until(page, async next => {
     const registration = await navigator.serviceWorker.getRegistration();
     return registration.active && !registration.installing && !registration.waiting &&
-           (await caches.keys()).includes(`vexo-${next}`);
+           (await caches.keys()).some(name => name.startsWith("vexo ") && name.endsWith(` ${next}`));
   }, next, 30);
   // Where it stands when it is not, for whoever reads a failure.
   const workers = kept ? '' : await page.evaluate(async () => {

@@ -2,6 +2,7 @@
 // site, under the Content Security Policy the README gives hosts (no inline
 // script), that answers a copy it holds with 304 and counts what it served.
 // Resolves once it listens, with close() to stop it.
+import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -56,12 +57,19 @@ export const serve = (folder, port) => new Promise((resolve, reject) => {
 });
 
 // A copy of the site as the host's next version: another build id, in the
-// page, its loader and the service worker that ask for every file by it.
+// page, its loader and the service worker that ask for every file by it, and
+// their hashes in the worker.
 export const newerSite = (site, build) => {
   const next = [...build].reverse().join('');
   const folder = mkdtempSync(join(tmpdir(), 'vexo-newer-'));
   cpSync(site, folder, { recursive: true });
   for (const file of ['index.html', 'loader.js', 'sw.js'])
     writeFileSync(join(folder, file), readFileSync(join(folder, file), 'utf8').replaceAll(build, next));
+  // The worker checks each file against its hash: the changed ones' anew.
+  let worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+  for (const file of ['index.html', 'loader.js'])
+    worker = worker.replace(new RegExp(`'${file}': '[0-9a-f]+'`),
+                            `'${file}': '${createHash('sha256').update(readFileSync(join(folder, file))).digest('hex')}'`);
+  writeFileSync(join(folder, 'sw.js'), worker);
   return { folder, next };
 };

@@ -195,7 +195,7 @@ try {
     check(await until(async next => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration.active && !registration.installing && !registration.waiting &&
-             (await caches.keys()).includes(`vexo-${next}`);
+             (await caches.keys()).some(name => name.startsWith("vexo ") && name.endsWith(` ${next}`));
     }, next, 30), 'the new version is kept, and its service worker serves');
     await stopServer();
     rmSync(newer, { recursive: true });
