@@ -428,7 +428,7 @@ try {
   // The network cut: the page, the program and the drill come from the
   // service worker.
   await until(page, () => navigator.serviceWorker?.controller !== null &&
-                          caches.keys().then(keys => keys.some(k => k.startsWith('vexo-'))), null, 30);
+                          caches.keys().then(keys => keys.some(k => k.startsWith('vexo '))), null, 30);
   await stopServer();
   await page.reload();
   const offline = await until(page, () => shownWindows()[0], null, 30);
@@ -437,18 +437,26 @@ try {
   check(await waitForVerdict(page, /Score is \d \/ 1\. \d/), 'and drills');
 
   // A new version on the host, of another build id: the next visit with the
-  // network shows it, every file asked for by its id, and so does the one
-  // after, offline.
-  const { folder: newer, next } = newerSite(site, await page.evaluate(() => vexoBuild));
+  // network starts the kept one at once, keeps the new one beside it and
+  // offers it once whole; taken, it runs whole, every file asked for by its
+  // id, and so does the next visit, offline.
+  const kept0 = await page.evaluate(() => vexoBuild);
+  const { folder: newer, next } = newerSite(site, kept0);
   await startServer(newer);
+  await page.reload();
+  check(await until(page, () => shownWindows()[0] && vexoBuild, null, 30) === kept0,
+        'with a new version on the host, the kept version starts at once');
+  check(await until(page, () => !document.getElementById('update').hidden, null, 30),
+        '"A new version of Vexo is ready" is offered once the new version is kept whole');
   const asked = [];
   page.on('request', request => asked.push(request.url()));
-  await page.reload();
+  await Promise.all([page.waitForNavigation({ timeout: 30000 }),
+                     page.evaluate(() => document.getElementById('update').click())]);
   const upgraded = (await until(page, () => shownWindows()[0], null, 30)) && await page.evaluate(() => vexoBuild);
   // The program's files; a browser may still ask for the last page's icon.
   const byId = asked.filter(url => /\.(js|wasm)\?v=/.test(url));
   check(upgraded === next && byId.every(url => url.endsWith(`?v=${next}`)),
-        `the next visit with the network runs the new version whole (${byId.length} files by its id)` +
+        `taken, the new version runs whole (${byId.length} files by its id)` +
         (upgraded === next && byId.every(url => url.endsWith(`?v=${next}`)) ? "" : `: build ${upgraded}, files ${byId.map(url => url.split("/").pop())}`));
   const kept = await until(page, async next => {
     const registration = await navigator.serviceWorker.getRegistration();
