@@ -9,7 +9,7 @@
 // it, a tap on a box.
 // Then with the server gone, a reload that still drills. No error or warning
 // in the console throughout. Verdicts are read from the page's live region.
-import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve as absolute } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -111,11 +111,11 @@ const open = async viewport => {
   // What the loading page said, in turn.
   await page.evaluateOnNewDocument(() => {
     window.statusTexts = [];
-    document.addEventListener('DOMContentLoaded', () => {
-      const status = document.getElementById('status');
-      new MutationObserver(() => window.statusTexts.push(status.textContent))
-        .observe(status, { childList: true, characterData: true, subtree: true });
-    });
+    new MutationObserver(() => {
+      const text = document.getElementById('status')?.textContent;
+      if (text && text !== window.statusTexts.at(-1))
+        window.statusTexts.push(text);
+    }).observe(document, { childList: true, characterData: true, subtree: true });
   });
   return page;
 };
@@ -334,6 +334,73 @@ try {
     await context.close();
   }
 
+  // Hosts as learners meet them: one that redirects the page's own name to
+  // its folder, a folder with a second copy of Vexo beside it, and an upload
+  // stopped half-way, the new page beside the old program. Each time the
+  // learner's kept copy still starts with the network cut.
+  const keptOffline = async (context, url, what) => {
+    const learner = await context.newPage();
+    learner.on('pageerror', error => problems.push(`page error: ${error.message}`));
+    await learner.evaluateOnNewDocument(`window.shownWindows = ${shownWindows};`);
+    await learner.goto(url);
+    const ready = await until(learner, () => document.getElementById('offline').textContent === 'Ready offline' ||
+                                             navigator.serviceWorker.controller, null, 30);
+    return { learner, ready: check(ready, `${what}: kept for use offline`) };
+  };
+  const startsOffline = async (learner, what, url) => {
+    await (url ? learner.goto(url) : learner.reload());
+    check(await until(learner, () => shownWindows()[0]?.title === 'Vexo', null, 30),
+          `${what}: with the network cut, the kept copy starts`);
+  };
+  {
+    const context = await browser.createBrowserContext();
+    const host = await serve(site, port + 2, { redirectPage: true });
+    const { learner } = await keptOffline(context, `http://127.0.0.1:${port + 2}/index.html`, 'a host that redirects index.html');
+    await host.close();
+    await startsOffline(learner, 'a host that redirects index.html', `http://127.0.0.1:${port + 2}/index.html`);
+    await context.close();
+  }
+  {
+    const parent = mkdtempSync(join(tmpdir(), 'vexo-two-copies-'));
+    cpSync(site, join(parent, 'a'), { recursive: true });
+    cpSync(site, join(parent, 'b'), { recursive: true });
+    const context = await browser.createBrowserContext();
+    const host = await serve(parent, port + 2);
+    const { learner: first } = await keptOffline(context, `http://127.0.0.1:${port + 2}/a/`, 'a copy in a folder');
+    const { learner: second } = await keptOffline(context, `http://127.0.0.1:${port + 2}/b/`, 'a second copy beside it');
+    const names = await second.evaluate(() => caches.keys());
+    check(['/a/', '/b/'].every(folder => names.some(name => name.includes(folder))),
+          `each copy keeps its own cache (${names.length} caches)`);
+    await host.close();
+    await startsOffline(first, 'the first copy, beside the second');
+    await startsOffline(second, 'the second copy');
+    await context.close();
+    rmSync(parent, { recursive: true });
+  }
+  {
+    const context = await browser.createBrowserContext();
+    const host = await serve(site, port + 2);
+    const { learner } = await keptOffline(context, `http://127.0.0.1:${port + 2}/`, 'an upload stopped half-way');
+    const build = await learner.evaluate(() => vexoBuild);
+    await host.close();
+    // The next build's page, loader and worker, beside this build's program.
+    const { folder: half, next } = newerSite(site, build);
+    writeFileSync(join(half, 'vexo.wasm'), readFileSync(join(site, 'vexo.wasm')).subarray(0, 1000));
+    const halfHost = await serve(half, port + 2);
+    await learner.reload();
+    check(await until(learner, () => shownWindows()[0] && vexoBuild, null, 30) === build,
+          'an upload stopped half-way: the kept copy starts');
+    await sleep(3000);
+    const names = await learner.evaluate(() => caches.keys());
+    check(!names.some(name => name.endsWith(next)) &&
+          await learner.evaluate(() => document.getElementById('update').hidden),
+          `the half-uploaded version is neither kept nor offered (${names.length} caches)`);
+    await halfHost.close();
+    await startsOffline(learner, 'an upload stopped half-way');
+    await context.close();
+    rmSync(half, { recursive: true });
+  }
+
   // A phone held upright, touch only: the window across its width.
   const upright = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
   page = await open(upright);
@@ -446,8 +513,15 @@ try {
   await page.reload();
   check(await until(page, () => shownWindows()[0] && vexoBuild, null, 30) === kept0,
         'with a new version on the host, the kept version starts at once');
-  check(await until(page, () => !document.getElementById('update').hidden, null, 30),
-        '"A new version of Vexo is ready" is offered once the new version is kept whole');
+  const offered = await until(page, () => !document.getElementById('update').hidden, null, 30);
+  const standing = offered ? '' : await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const state = worker => worker ? `${worker.state} ${worker.scriptURL.split('/').pop()}` : 'none';
+    return `: active ${state(registration?.active)}, waiting ${state(registration?.waiting)}, ` +
+           `installing ${state(registration?.installing)}; caches ${(await caches.keys()).join(' ')}; ` +
+           `refused ${localStorage.getItem('vexo-not-kept')}`;
+  }).catch(error => `: ${error.message}`);
+  check(offered, `"A new version of Vexo is ready" is offered once the new version is kept whole${standing}`);
   const asked = [];
   page.on('request', request => asked.push(request.url()));
   await Promise.all([page.waitForNavigation({ timeout: 30000 }),

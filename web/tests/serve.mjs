@@ -16,11 +16,17 @@ const types = {
   '.svg': 'image/svg+xml', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
 };
 
-export const serve = (folder, port) => new Promise((resolve, reject) => {
+// With redirectPage, the page's own name is redirected to its folder, as
+// many hosts do.
+export const serve = (folder, port, { redirectPage = false } = {}) => new Promise((resolve, reject) => {
   // Every answer with a body: its path and size.
   const served = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    if (redirectPage && path.endsWith('/index.html')) {
+      response.writeHead(301, { Location: path.slice(0, -'index.html'.length) }).end();
+      return;
+    }
     let file = normalize(join(folder, path));
     let stat;
     try {
