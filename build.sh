@@ -54,9 +54,10 @@ case "$mode" in
     ;;
   web)
     # Emscripten, the host's Qt tools (which must match the Qt source),
-    # nanosvg, the font, the icon tool, and what fetches Debian's source of Qt.
+    # nanosvg, the font, the icon tool, what fetches Debian's source of Qt,
+    # and Brotli for the site's precompressed files.
     packages=(cmake ninja-build emscripten qt6-base-dev qt6-base-dev-tools libnanosvg-dev
-              fonts-wine librsvg2-bin dpkg-dev xz-utils)
+              fonts-wine librsvg2-bin dpkg-dev xz-utils brotli)
     ;;
   source)
     # What the Windows and web packages carry, as their notices name it: its

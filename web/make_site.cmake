@@ -50,6 +50,19 @@ configure_file("${TEMPLATES}/sw.js.in" "${SITE}/sw.js" @ONLY)
 configure_file("${LICENSE}" "${SITE}/LICENSE.txt" COPYONLY)
 configure_file("${NOTICES}" "${SITE}/THIRD-PARTY-NOTICES.txt" COPYONLY)
 
+# Beside each file a browser fetches that compresses, its gzip and Brotli
+# forms, for hosts that send a file's precompressed form (nginx's
+# gzip_static and brotli_static, Apache's MultiViews, an S3 upload with
+# Content-Encoding): the most compression, made once.
+find_program(gzip gzip REQUIRED NO_CACHE)
+find_program(brotli brotli REQUIRED NO_CACHE)
+foreach(file IN LISTS kept ITEMS sw.js)
+  if(file MATCHES "\\.(html|js|css|wasm|webmanifest|svg)$")
+    execute_process(COMMAND "${gzip}" -9 -n -k -f "${SITE}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND "${brotli}" -q 11 -k -f "${SITE}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
+
 # What the site is, for whoever installs it: a folder that holds this file
 # holds a Vexo site, and these are its files.
 file(GLOB_RECURSE written RELATIVE "${SITE}" "${SITE}/*")

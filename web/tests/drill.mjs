@@ -13,6 +13,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join, resolve as absolute } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
 import { described, drawnScale, placedAsRuled, shownWindows, titleFace, verdict } from './page.mjs';
@@ -141,6 +142,14 @@ try {
   check((() => { try { esprima.parseScript(firstScript); return true; } catch { return false; } })(),
         'support.js parses as ES2017, as an old browser reads it');
   check(!/<script>|<style>|\son[a-z]+=/.test(page0), 'the page holds no inline script, style or handler');
+
+  // Beside each file that compresses, its gzip and Brotli forms, whole.
+  const packed = ['index.html', 'loader.js', 'vexo.js', 'vexo.wasm', 'sw.js'].filter(name => {
+    const stored = readFileSync(join(site, name));
+    return gunzipSync(readFileSync(join(site, `${name}.gz`))).equals(stored) &&
+           brotliDecompressSync(readFileSync(join(site, `${name}.br`))).equals(stored);
+  });
+  check(packed.length === 5, `the site holds the gzip and Brotli forms of its files (${packed.join(', ')})`);
 
   // A reader may zoom the page (WCAG 1.4.4).
   const viewportMeta = readFileSync(join(site, 'index.html'), 'utf8').match(/<meta name="viewport" content="([^"]*)"/)?.[1];
