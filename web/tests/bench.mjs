@@ -18,8 +18,9 @@ const runs = Number(runsText ?? 7);
 
 const transfer = site => {
   const sizes = { raw: 0, gzip: 0, brotli: 0 };
-  // The licence texts are there to read, not fetched by a visit.
-  for (const name of readdirSync(site).filter(name => !name.endsWith('.txt'))) {
+  // The licence texts are there to read, not fetched by a visit; the
+  // precompressed forms are what this measures.
+  for (const name of readdirSync(site).filter(name => !/\.(txt|gz|br)$/.test(name))) {
     const data = readFileSync(join(site, name));
     sizes.raw += data.length;
     sizes.gzip += gzipSync(data, { level: 9 }).length;
@@ -171,9 +172,37 @@ const peakMemory = async () => {
 };
 const memory = await peakMemory();
 
+// The bytes on the wire, counted at the server: a first visit until the
+// site is kept, then a second one, from a host that sends every file as
+// stored and from one that sends the .gz beside it.
+const onTheWire = async gzip => {
+  const wire = await puppeteer.launch({ executablePath, headless: true, args: ['--no-sandbox'] });
+  const server = await serve(vexoSite, 18734, { gzip });
+  try {
+    const page = await wire.newPage();
+    await page.goto('http://127.0.0.1:18734/');
+    for (let i = 0; i < 600 && await page.evaluate(() => document.getElementById('offline').textContent) !== 'Ready offline'; i++)
+      await sleep(50);
+    const first = server.served.reduce((sum, file) => sum + file.bytes, 0);
+    const firstFiles = server.served.length;
+    await page.evaluateOnNewDocument(watchFirstWindow);
+    await visit(page, 'http://127.0.0.1:18734/');
+    const second = server.served.slice(firstFiles).reduce((sum, file) => sum + file.bytes, 0);
+    return { first, firstFiles, second, secondFiles: server.served.length - firstFiles };
+  } finally {
+    await wire.close();
+    await server.close();
+  }
+};
+const wire = { plain: await onTheWire(false), gzip: await onTheWire(true) };
+
 const mb = bytes => (bytes / 1e6).toFixed(2);
 const ms = value => value.toFixed(0);
 const [vexo, bare] = [transfer(vexoSite), transfer(bareSite)];
+console.log('on the wire, counted at the server   first visit (files)   second visit (files)');
+for (const [name, counted] of [['as stored', wire.plain], ['gzip', wire.gzip]])
+  console.log(`  ${name.padEnd(34)} ${mb(counted.first)} MB (${counted.firstFiles})       ` +
+              `${mb(counted.second)} MB (${counted.secondFiles})`);
 console.log('first visit, every file   raw MB   gzip -9 MB   brotli -q 11 MB');
 console.log(`  Vexo                    ${mb(vexo.raw)}    ${mb(vexo.gzip)}         ${mb(vexo.brotli)}`);
 console.log(`  bare Qt window          ${mb(bare.raw)}    ${mb(bare.gzip)}         ${mb(bare.brotli)}`);

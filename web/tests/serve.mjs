@@ -3,7 +3,7 @@
 // script), that answers a copy it holds with 304 and counts what it served.
 // Resolves once it listens, with close() to stop it.
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
@@ -17,8 +17,9 @@ const types = {
 };
 
 // With redirectPage, the page's own name is redirected to its folder, as
-// many hosts do.
-export const serve = (folder, port, { redirectPage = false } = {}) => new Promise((resolve, reject) => {
+// many hosts do; with gzip, a file's .gz beside it is sent where the
+// browser takes gzip, as nginx's gzip_static does.
+export const serve = (folder, port, { redirectPage = false, gzip = false } = {}) => new Promise((resolve, reject) => {
   // Every answer with a body: its path and size.
   const served = [];
   const server = createServer((request, response) => {
@@ -44,10 +45,13 @@ export const serve = (folder, port, { redirectPage = false } = {}) => new Promis
       response.writeHead(304, headers).end();
       return;
     }
-    const body = readFileSync(file);
+    const packed = gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && existsSync(`${file}.gz`);
+    const body = readFileSync(packed ? `${file}.gz` : file);
     served.push({ path, bytes: body.length });
     response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                              'Content-Length': body.length });
+                              'Content-Length': body.length,
+                              ...(gzip ? { Vary: 'Accept-Encoding' } : {}),
+                              ...(packed ? { 'Content-Encoding': 'gzip' } : {}) });
     response.end(request.method === 'HEAD' ? undefined : body);
   });
   server.on('error', reject);
