@@ -383,6 +383,23 @@ try {
     await host.close();
     await startsOffline(first, 'the first copy, beside the second');
     await startsOffline(second, 'the second copy');
+    // A kept copy that will not start: "Start Vexo again" forgets it, and
+    // the first copy's is kept. Then, offline with nothing kept, a page of
+    // Vexo's own says so.
+    await second.evaluateOnNewDocument(() => {
+      WebAssembly.instantiate = () => Promise.reject(new RangeError('Out of memory'));
+    });
+    await second.reload();
+    await until(second, () => document.activeElement === document.getElementById('again'), null, 30);
+    await second.evaluate(() => document.getElementById('again').click());
+    const left = await until(first, () => caches.keys().then(names => names.length === 1 && names), null, 10);
+    check(left?.[0]?.includes('/a/'), `"Start Vexo again" forgets a kept copy that would not start, ` +
+                                      `and only that one (${left?.length ?? 'not 1'} left)`);
+    await first.evaluate(() => caches.keys().then(names => Promise.all(names.map(name => caches.delete(name)))));
+    await first.reload();
+    const page503 = await until(first, () => document.querySelector('h1')?.textContent);
+    check(page503 === 'Vexo is not kept on this device',
+          `offline with nothing kept, a page of Vexo's own says so ("${page503}")`);
     await context.close();
     rmSync(parent, { recursive: true });
   }
@@ -408,6 +425,28 @@ try {
     await startsOffline(learner, 'an upload stopped half-way');
     await context.close();
     rmSync(half, { recursive: true });
+  }
+
+  {
+    // A host that refuses one file: Vexo runs, says why it is not kept, and
+    // the next visit does not try to keep it again.
+    const refusing = mkdtempSync(join(tmpdir(), 'vexo-refusing-'));
+    cpSync(site, refusing, { recursive: true });
+    rmSync(join(refusing, 'vexo-512.png'));
+    const context = await browser.createBrowserContext();
+    const host = await serve(refusing, port + 2);
+    const learner = await context.newPage();
+    await learner.goto(`http://127.0.0.1:${port + 2}/`);
+    const told = await until(learner, () => document.getElementById('offline').textContent, null, 30);
+    check(/not kept for use offline: vexo-512\.png: the host answered 404/.test(told ?? ''),
+          `a host that refuses a file: the page says why Vexo is not kept ("${told}")`);
+    await learner.reload();
+    await sleep(3000);
+    const tries = host.asked.filter(path => path === '/vexo-512.png').length;
+    check(tries === 1, `and the next visit does not try again (${tries} requests for it)`);
+    await host.close();
+    await context.close();
+    rmSync(refusing, { recursive: true });
   }
 
   // A phone held upright, touch only: the window across its width.

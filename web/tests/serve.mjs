@@ -20,10 +20,12 @@ const types = {
 // many hosts do; with gzip, a file's .gz beside it is sent where the
 // browser takes gzip, as nginx's gzip_static does.
 export const serve = (folder, port, { redirectPage = false, gzip = false } = {}) => new Promise((resolve, reject) => {
-  // Every answer with a body: its path and size.
+  // Every answer with a body: its path and size; and every path asked for.
   const served = [];
+  const asked = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    asked.push(path);
     if (redirectPage && path.endsWith('/index.html')) {
       response.writeHead(301, { Location: path.slice(0, -'index.html'.length) }).end();
       return;
@@ -57,6 +59,7 @@ export const serve = (folder, port, { redirectPage = false, gzip = false } = {})
   server.on('error', reject);
   server.listen(port, '127.0.0.1', () => resolve({
     served,
+    asked,
     closed: false,
     close() {
       this.closed = true;

@@ -167,6 +167,19 @@ try {
   // The network cut: the page and the program come from the service worker,
   // where this engine lets it keep them.
   // A worker in control has installed, with all it keeps.
+  // The page and the worker share one download: until the worker has
+  // finished with the site, the host served each file once at most.
+  const told = await until(() => document.getElementById('offline').textContent, null, 30);
+  const twice = server.served.map(file => file.path).filter((path, i, all) => all.indexOf(path) !== i);
+  // The page names its icon twice (link and picture); a browser with a
+  // cache fetches it once, and the worker takes it from there.
+  const icons = server.served.filter(file => file.path === '/vexo.svg').length;
+  if (icons > 2)
+    skip('the first visit downloads each file once', `this WebDriver session answered nothing from an HTTP cache: the ` +
+         `page's own icon was served ${icons} times, and ${twice.length} files twice in all; the page said "${told}"`);
+  else
+    check(!twice.length, `the first visit downloads each file once (${server.served.length} served` +
+                         `${twice.length ? `; again: ${twice.join(', ')}` : ''}; the page: "${told}")`);
   const kept = await until(() => !!navigator.serviceWorker?.controller, null, 30) &&
                await run(() => caches.match('index.html').then(page => !!page));
   if (!kept) {
@@ -180,18 +193,24 @@ try {
     await type('k');
     check(await waitForVerdict(/Score is \d \/ 1\. \d/), 'and drills');
 
-    // A new version on the host, of another build id: the next visit with
-    // the network runs it whole, and so does the one after, offline.
-    const { folder: newer, next } = newerSite(site, await run(() => vexoBuild));
+    // A new version on the host, of another build id: the kept one starts
+    // at once, the new one is offered once kept whole, and taken, runs whole.
+    const kept0 = await run(() => vexoBuild);
+    const { folder: newer, next } = newerSite(site, kept0);
     server = await serve(newer, port);
     await driver.navigate().refresh();
     await firstWindow();
+    check(await run(() => vexoBuild) === kept0, 'with a new version on the host, the kept version starts at once');
+    check(await until(() => !document.getElementById('update').hidden, null, 30),
+          '"A new version of Vexo is ready" is offered once the new version is kept whole');
+    await run(() => document.getElementById('update').click());
+    await until(next => typeof vexoBuild !== 'undefined' && vexoBuild === next && shownWindows()[0], next, 30);
     const { upgraded, byId } = await run(() => ({
       upgraded: vexoBuild,
       byId: performance.getEntriesByType('resource').map(e => e.name).filter(url => /\.(js|wasm)\?v=/.test(url)),
     }));
     check(upgraded === next && byId.length > 0 && byId.every(url => url.endsWith(`?v=${next}`)),
-          `the next visit with the network runs the new version whole (${byId.length} files by its id)`);
+          `taken, the new version runs whole (${byId.length} files by its id)`);
     check(await until(async next => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration.active && !registration.installing && !registration.waiting &&
