@@ -57,13 +57,17 @@ function(vexo_add_web_site target title site)
   # will not give it.
   string(REGEX REPLACE "MB$" "" mib "${QT_WASM_MAXIMUM_MEMORY}")
   math(EXPR megabytes "${mib} * 1048576 / 1000000")
-  add_custom_target(${target}_site ALL
+  # Written again only when something it is made of changed: its list of
+  # files, written last, stands for the whole site.
+  add_custom_command(OUTPUT ${site}/.vexo-site
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DENTRY=${entry} -DWASM_MAXIMUM_MB=${megabytes}
       "-DTITLE=${title}" -DVERSION=${PROJECT_VERSION} -DSITE=${site} -DTEMPLATES=${PROJECT_SOURCE_DIR}/web
       -DICONS=${web_icons_dir} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
       -DNOTICES=${web_notices} -P ${PROJECT_SOURCE_DIR}/web/make_site.cmake
-    DEPENDS ${target} vexo_web_icons vexo_web_notices ${web_notices} ${templates} ${PROJECT_SOURCE_DIR}/web/make_site.cmake
+    DEPENDS ${target} $<TARGET_FILE:${target}> ${web_icons} ${web_notices} ${templates}
+            ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/web/make_site.cmake
     COMMENT "Writing the web site of ${target} in ${site}" VERBATIM)
+  add_custom_target(${target}_site ALL DEPENDS ${site}/.vexo-site)
 endfunction()
 
 vexo_add_web_site(vexo Vexo "${PROJECT_BINARY_DIR}/site")
