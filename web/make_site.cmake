@@ -52,7 +52,7 @@ configure_file("${NOTICES}" "${SITE}/THIRD-PARTY-NOTICES.txt" COPYONLY)
 
 # Beside each file a browser fetches that compresses, its gzip and Brotli
 # forms, for hosts that send a file's precompressed form (nginx's
-# gzip_static and brotli_static, Apache's MultiViews, an S3 upload with
+# gzip_static and brotli_static, Apache's rewrite rules, an S3 upload with
 # Content-Encoding): the most compression, made once.
 find_program(gzip gzip REQUIRED NO_CACHE)
 find_program(brotli brotli REQUIRED NO_CACHE)

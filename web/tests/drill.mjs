@@ -62,6 +62,15 @@ const windowTitled = (page, title) =>
 const noWindowTitled = (page, title) =>
   until(page, title => !shownWindows().some(w => w.title === title), title, 5);
 
+// Where the service worker stands, for whoever reads a failure.
+const workerStanding = page => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const state = worker => worker ? `${worker.state} ${worker.scriptURL.split('/').pop()}` : 'none';
+  return `: active ${state(registration?.active)}, waiting ${state(registration?.waiting)}, ` +
+         `installing ${state(registration?.installing)}; caches ${(await caches.keys()).join(' ')}; ` +
+         `refused ${localStorage.getItem('vexo-not-kept')}`;
+}).catch(error => `: ${error.message}`);
+
 // The memory vexo.wasm declares, in 64 KiB pages: its memory section's
 // limits (a flag, the initial size and, when flagged, the maximum).
 const declaredMemory = wasm => {
@@ -562,13 +571,7 @@ try {
   check(await until(page, () => shownWindows()[0] && vexoBuild, null, 30) === kept0,
         'with a new version on the host, the kept version starts at once');
   const offered = await until(page, () => !document.getElementById('update').hidden, null, 30);
-  const standing = offered ? '' : await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    const state = worker => worker ? `${worker.state} ${worker.scriptURL.split('/').pop()}` : 'none';
-    return `: active ${state(registration?.active)}, waiting ${state(registration?.waiting)}, ` +
-           `installing ${state(registration?.installing)}; caches ${(await caches.keys()).join(' ')}; ` +
-           `refused ${localStorage.getItem('vexo-not-kept')}`;
-  }).catch(error => `: ${error.message}`);
+  const standing = offered ? '' : await workerStanding(page);
   check(offered, `"A new version of Vexo is ready" is offered once the new version is kept whole${standing}`);
   const asked = [];
   page.on('request', request => asked.push(request.url()));
@@ -585,13 +588,7 @@ try {
     return registration.active && !registration.installing && !registration.waiting &&
            (await caches.keys()).some(name => name.startsWith("vexo ") && name.endsWith(` ${next}`));
   }, next, 30);
-  // Where it stands when it is not, for whoever reads a failure.
-  const workers = kept ? '' : await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    const state = worker => worker ? `${worker.state} ${worker.scriptURL.split('/').pop()}` : 'none';
-    return `: active ${state(registration?.active)}, waiting ${state(registration?.waiting)}, ` +
-           `installing ${state(registration?.installing)}; caches ${(await caches.keys()).join(' ')}`;
-  }).catch(error => `: ${error.message}`);
+  const workers = kept ? '' : await workerStanding(page);
   check(kept, `the new version is kept, and its service worker serves${workers}`);
   await stopServer();
   rmSync(newer, { recursive: true });
