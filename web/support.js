@@ -5,19 +5,6 @@
 // then leaves vexoStart behind.
 (function () {
   'use strict';
-  // The loading page again, with a message in its alert region and the
-  // button to start anew, which takes the focus; the loader's failures too.
-  window.vexoFail = function (text) {
-    document.getElementById('screen').hidden = true;
-    var splash = document.getElementById('splash');
-    splash.hidden = false;
-    splash.classList.add('failed');
-    document.getElementById('status').hidden = true;
-    document.getElementById('alert').textContent = text;
-    var again = document.getElementById('again');
-    again.hidden = false;
-    again.focus();
-  };
   document.getElementById('again').addEventListener('click', function () {
     if (window.vexoRestart)
       window.vexoRestart();
@@ -42,6 +29,12 @@
     ? 'On an iPhone or iPad every browser uses the Safari that comes with iOS: update iOS ' +
       '(Settings, General, Software Update), then open this page again.'
     : 'Open this page in one of those, or update this browser.';
-  window.vexoFail('This browser cannot run Vexo: it lacks ' + missing.join(' and ') +
-    ', which every current Chrome, Edge, Firefox and Safari has. ' + advice);
+  document.getElementById('screen').hidden = true;
+  document.getElementById('splash').className = 'failed';
+  document.getElementById('status').hidden = true;
+  document.getElementById('alert').textContent = 'This browser cannot run Vexo: it lacks ' +
+    missing.join(' and ') + ', which every current Chrome, Edge, Firefox and Safari has. ' + advice;
+  var again = document.getElementById('again');
+  again.hidden = false;
+  again.focus();
 })();
