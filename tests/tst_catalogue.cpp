@@ -1,3 +1,4 @@
+#include "catalogue/flag_descriptions.h"
 #include "catalogue/flag_pictures.h"
 #include "catalogue/flags.h"
 #include "catalogue/meanings.h"
@@ -5,6 +6,8 @@
 
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace vexo;
 
@@ -191,6 +194,38 @@ private Q_SLOTS:
         QFETCH(bool, nato);
         QFETCH(int, id);
         QCOMPARE(FlagPictureId(code, nato), id);
+    }
+
+    // Every flag the flag quiz asks is described, and its description can be
+    // spoken with the question: it names no flag, no numeral's says a number,
+    // and no two flags are described alike.
+    void flagDescriptions()
+    {
+        QList<QPair<int, QString>> asked; // picture id, flag code
+        for (QChar code : LetterCodes() + NumeralCodes() + SubstituteCodes() + NatoSpecialCodes())
+            asked.append({FlagPictureId(code), QString(code)});
+        QStringList numberWords;
+        for (QChar digit : NumeralCodes()) {
+            asked.append({FlagPictureId(digit, true), QString(digit)});
+            numberWords << FlagName(QString(digit));
+        }
+        QCOMPARE(asked.size(), 67);
+        QSet<QString> seen;
+        for (const auto &[id, code] : asked) {
+            const QString text = flagDescription(id);
+            QVERIFY2(!text.isEmpty(), qPrintable(code));
+            QStringList names = NatoSpecialNames() + QStringList{FlagName(code)};
+            if (FlagCategory(code) == CategoryNumeral)
+                names += numberWords;
+            for (const QString &name : names)
+                QVERIFY2(!text.contains(name, Qt::CaseInsensitive), qPrintable(text));
+            QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }),
+                     qPrintable(text));
+            seen.insert(text);
+        }
+        QCOMPARE(seen.size(), asked.size());
+        for (int none : {0, -1, int(' '), 39, 200})
+            QCOMPARE(flagDescription(none), QString());
     }
 
     void meanings_data()
