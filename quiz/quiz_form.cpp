@@ -1,5 +1,6 @@
 #include "quiz/quiz_form.h"
 
+#include "catalogue/flag_descriptions.h"
 #include "catalogue/flag_pictures.h"
 #include "catalogue/flags.h"
 #include "core/shared_state.h"
@@ -185,6 +186,8 @@ CategoryBoxes QuizForm::categoryBoxes() const
 void QuizForm::showCurrentFlag(int pictureId)
 {
     CurrImage->setPicture(pictureId);
+    // Its name may not give the answer away; a listener hears the design.
+    CurrImage->setAccessibleDescription(flagDescription(pictureId));
 }
 
 void QuizForm::setInstruction(const QString &caption)
@@ -195,6 +198,7 @@ void QuizForm::setInstruction(const QString &caption)
 void QuizForm::showPreviousAnswer(const PreviousAnswerView &previous)
 {
     PrevImage->setPicture(previous.pictureId);
+    PrevImage->setAccessibleDescription(flagDescription(previous.pictureId));
     Status->setCaption(previous.status);
     Percent->setCaption(previous.percent);
     PrevAnswerFrame->setBorderShown(true);

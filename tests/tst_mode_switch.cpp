@@ -1,5 +1,6 @@
 #include "app/mode_switch.h"
 #include "app/startup.h"
+#include "catalogue/flag_descriptions.h"
 #include "catalogue/flags.h"
 #include "core/shared_state.h"
 #include "meanings/meaning_form.h"
@@ -431,6 +432,15 @@ private Q_SLOTS:
         QCOMPARE(name(&quiz), QStringLiteral("Flag Quiz - Vexo"));
         QCOMPARE(quiz.windowTitle(), QStringLiteral("Vexo"));
         QCOMPARE(name(control<ImageBox>(quiz, "CurrImage")), QStringLiteral("Flag to name"));
+        // The flag asked is described in words, whichever picture shows it.
+        const auto description = [&](QObject *object) {
+            return ax(object)->text(QAccessible::Description);
+        };
+        const auto askedDescription = [] {
+            return flagDescription(
+                FlagPictureId(shared().CurrentQuizFlag, shared().CurrentShownAsNATONumber == 1));
+        };
+        QCOMPARE(description(control<ImageBox>(quiz, "CurrImage")), askedDescription());
         // An empty caption says nothing, not its frame's caption.
         QCOMPARE(name(control<Label>(quiz, "Status")), QString());
 
@@ -447,6 +457,9 @@ private Q_SLOTS:
         shared().CurrentQuizFlag = QStringLiteral("K");
         QTest::keyClicks(control<QLineEdit>(quiz, "AnswerBox"), QStringLiteral("k"));
         QCOMPARE(name(control<Label>(quiz, "Status")), QStringLiteral("Correct!\nScore is 1 / 1"));
+        QCOMPARE(description(control<ImageBox>(quiz, "CurrImage")), askedDescription());
+        QVERIFY(askedDescription() != flagDescription('k'));
+        QCOMPARE(description(control<ImageBox>(quiz, "PrevImage")), flagDescription('k'));
         QAccessibleInterface *notice = nullptr;
         for (QWidget *w : quiz.findChildren<QWidget *>()) {
             if (ax(w)->role() == QAccessible::Notification)
@@ -485,6 +498,8 @@ private Q_SLOTS:
                  QStringLiteral("Previous word"));
         QVERIFY(!name(control<ImageBox>(words, "Image1_0")).isEmpty() &&
                 !name(control<ImageBox>(words, "Image1_0")).contains(shared().CurrentWord));
+        QCOMPARE(description(control<ImageBox>(words, "Image1_0")),
+                 flagDescription(FlagPictureId(shared().CurrentWordCoded.left(1))));
 
         // The listing's flags are read once: a name, no repeating description.
         CheatForm &listing = getWindow<CheatForm>();

@@ -1,5 +1,6 @@
 #include "words/word_controls.h"
 
+#include "catalogue/flag_descriptions.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -41,6 +42,8 @@ void showInHoist(const Hoist &hoist, int index, int pictureId)
     if (index < 0 || index >= HoistSize)
         return;
     hoist[index]->setPicture(pictureId);
+    // Whatever the box is named, a listener hears the flag's design.
+    hoist[index]->setAccessibleDescription(flagDescription(pictureId));
     hoist[index]->show();
 }
 

@@ -28,7 +28,8 @@ LineControl *buildHalyard(QWidget *form);
 
 void hideHoist(const Hoist &hoist);
 
-// Shows picture `pictureId` in box `index` at the picture's own size.
+// Shows picture `pictureId` in box `index` at the picture's own size, with
+// its design in words as the box's accessible description.
 void showInHoist(const Hoist &hoist, int index, int pictureId);
 
 } // namespace vexo
