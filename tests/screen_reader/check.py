@@ -3,8 +3,8 @@
 AT-SPI: every quiz's verdict must reach the reader as text and, once, as an
 event that Orca speaks (Qt's announcement from Qt 6.8 on, before that a
 notification that shows), and never again when a window comes back; every
-mode window must say its mode, drop-down lists what they are for, links must
-be links.
+mode window must say its mode, the flag asked must be described without its
+name, drop-down lists what they are for, links must be links.
 
 Run inside a D-Bus session with the accessibility bus and an X display with a
 window manager; screen_reader.sh sets all of that up."""
@@ -121,6 +121,14 @@ def labels(window):
     return [n.get_name() for n in walk(window) if n.get_role_name() == 'label']
 
 
+def description(window, picture):
+    """What the reader says of a picture after its name, or None without one of that name."""
+    for node in walk(window):
+        if node.get_role_name() == 'image' and node.get_name() == picture:
+            return node.get_description()
+    return None
+
+
 # How the build speaks a verdict: Qt announces from 6.8 on.
 speech = 'notification'
 
@@ -201,7 +209,15 @@ def main():
         quiz = frame('Flag Quiz - Vexo')
         check(quiz is not None and quiz.get_role_name() == 'frame', 'the flag quiz window is a frame named by its mode')
 
-        verdict_after(lambda: type_text('b'), r'^(Correct!|WRONG\. Your answer was Bravo\. The flag was .+\.) Score is \d / 1\. \d+%\.$', 'flag quiz')
+        asked = description(quiz, 'Flag to name')
+        said = verdict_after(lambda: type_text('b'), r'^(Correct!|WRONG\. Your answer was Bravo\. The flag was .+\.) Score is \d / 1\. \d+%\.$', 'flag quiz')
+        # The verdict names the flag that was asked.
+        spoken = said[0][1] if said else ''
+        flag = 'Bravo' if spoken.startswith('Correct!') else ''.join(re.findall(r'The flag was (.+?)\. Score', spoken))
+        check(bool(asked) and bool(flag) and flag.lower() not in asked.lower(),
+              f'the flag asked is described in words, not by its name ({flag}: {asked!r})')
+        check(description(quiz, 'Previous flag') == asked,
+              f'the previous flag is described as it was asked ({description(quiz, "Previous flag")!r})')
         check(any(re.search(r'Score is \d / 1', l or '') for l in labels(quiz)), 'the flag quiz shows the score as text')
         pictures = [n.get_name() for n in walk(quiz) if n.get_role_name() == 'image']
         check(pictures[:2] == ['Flag to name', 'Previous flag'], f'no picture names the flag asked ({pictures[:2]})')
