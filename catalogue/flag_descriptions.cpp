@@ -97,6 +97,8 @@ constexpr Description Descriptions[] = {
     {natoNumeral('7'), "Vertical stripes: red, white, red"},
     {natoNumeral('8'), "Vertical stripes: yellow, blue, yellow"},
     {natoNumeral('9'), "Vertical stripes: blue, white, blue"},
+    // The answering pennant, which the race meanings ask too.
+    {'}', "Pennant, vertical stripes: red, white, red, white, red"},
 };
 
 } // namespace

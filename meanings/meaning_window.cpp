@@ -1,5 +1,6 @@
 #include "meanings/meaning_window.h"
 
+#include "catalogue/flag_descriptions.h"
 #include "catalogue/flag_pictures.h"
 #include "catalogue/flags.h"
 #include "core/shared_state.h"
@@ -142,9 +143,16 @@ void MeaningQuizWindow::fitPromptToList()
     Answer->setFont(font);
 }
 
+void MeaningQuizWindow::showAsked(int pictureId)
+{
+    CurrImage->setPicture(pictureId);
+    // The flag in words for a listener, who cannot see what is asked.
+    CurrImage->setAccessibleDescription(flagDescription(pictureId));
+}
+
 void MeaningQuizWindow::showFirstFlag()
 {
-    CurrImage->setPicture(FlagPictureId(shared().*m_rules.flag));
+    showAsked(FlagPictureId(shared().*m_rules.flag));
     Answer->setListIndex(0);
 }
 
@@ -162,10 +170,12 @@ void MeaningQuizWindow::showVerdict(const MeaningVerdict &verdict)
     if (!verdict.right)
         QApplication::beep();
     Answer->setListIndex(0);
-    CurrImage->setPicture(verdict.currentPicture);
+    showAsked(verdict.currentPicture);
     const bool hasPrevious = !verdict.previousCode.isEmpty();
-    if (hasPrevious)
+    if (hasPrevious) {
         PrevImage->setPicture(verdict.previousPicture);
+        PrevImage->setAccessibleDescription(flagDescription(verdict.previousPicture));
+    }
     Status->setCaption(verdict.status);
     Percent->setCaption(verdict.percent);
     if (!hasPrevious)

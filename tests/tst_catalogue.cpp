@@ -210,6 +210,7 @@ private Q_SLOTS:
             numberWords << FlagName(QString(digit));
         }
         QCOMPARE(asked.size(), 67);
+        asked.append({int('}'), QStringLiteral("}")}); // the race meanings' answering pennant
         QSet<QString> seen;
         for (const auto &[id, code] : asked) {
             const QString text = flagDescription(id);

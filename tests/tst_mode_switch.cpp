@@ -137,6 +137,10 @@ private Q_SLOTS:
                  FlagPictureId(s.MeaningFlag));
         QCOMPARE(control<ImageBox>(getWindow<raceMeaningForm>(), "CurrImage")->pictureId(),
                  FlagPictureId(s.RaceFlag));
+        // Its flag in words, for a listener.
+        QCOMPARE(
+            control<ImageBox>(getWindow<raceMeaningForm>(), "CurrImage")->accessibleDescription(),
+            flagDescription(FlagPictureId(s.RaceFlag)));
         QCOMPARE(control<PickList>(getWindow<raceMeaningForm>(), "Answer")->currentIndex(), 0);
         QVERIFY(control<Frame>(getWindow<CheatForm>(), "LettersFrame")
                     ->isVisibleTo(existingWindow<CheatForm>()));
@@ -513,6 +517,7 @@ private Q_SLOTS:
         QCOMPARE(ax(&about)->role(), QAccessible::Dialog);
         QAccessibleInterface *link = ax(control<LinkLabel>(about, "webLink"));
         QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Value), QStringLiteral("http://www.tobrin.net/vexo"));
         QStringList opened;
         frmAbout::urlOpener = [&opened](const QUrl &url) {
             opened << url.toString();
