@@ -88,6 +88,8 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QString(), 5730, 3105)
     emailMe = link("emailMe", twipsRect(2040, 1560, 1530, 255));
     emailMe->setCaption(AuthorAddress);
     emailMe->setAccessibleName(QStringLiteral("E-mail ") + AuthorAddress);
+    emailMe->setAddress(QStringLiteral("mailto:") + AuthorAddress +
+                        QStringLiteral("?SUBJECT=VEXO.EXE"));
     LatestVersion = label("LatestVersion", twipsRect(1320, 1920, 3015, 255));
     LatestVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LatestVersion->setCaption(QStringLiteral("Get the latest version at"));
@@ -95,6 +97,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QString(), 5730, 3105)
     webLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     webLink->setCaption(WebPage);
     webLink->setAccessibleName(QStringLiteral("Web page ") + WebPage);
+    webLink->setAddress(QStringLiteral("http://") + WebPage);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), page());
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -118,6 +121,16 @@ void frmAbout::Form_Load()
     lblTitle->setCaption(AppTitle);
     lblDescription->setCaption(QStringLiteral("A quiz on maritime signal flags.\r\r"
                                               "Bugs, questions or comments? Email Tobrin"));
+}
+
+bool frmAbout::event(QEvent *event)
+{
+    // The focus on OK as the window opens. Qt's web platform activates the
+    // window before showing it, while OK cannot take the focus yet, and the
+    // focus moves on to the first link.
+    if (event->type() == QEvent::Show)
+        cmdOK->setFocus(Qt::ActiveWindowFocusReason);
+    return Form::event(event);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
@@ -147,12 +160,12 @@ void frmAbout::openLink(const QString &link)
 
 void frmAbout::emailMe_Click()
 {
-    openLink(QStringLiteral("mailto:") + emailMe->caption() + QStringLiteral("?SUBJECT=VEXO.EXE"));
+    openLink(emailMe->address());
 }
 
 void frmAbout::webLink_Click()
 {
-    openLink(QStringLiteral("http://") + webLink->caption());
+    openLink(webLink->address());
 }
 
 frmAbout &aboutWindow()

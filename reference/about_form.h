@@ -37,6 +37,7 @@ private:
 protected:
     // Enter and Escape press OK wherever the focus is, a focused link aside.
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void cmdOK_Click();

@@ -76,6 +76,8 @@ private Q_SLOTS:
         QCOMPARE(control<Label>(about, "LatestVersion")->caption(),
                  QStringLiteral("Get the latest version at"));
         QVERIFY(!control<QLabel>(about, "picIcon")->pixmap().isNull());
+        // Opened, it has the focus on OK, not on the first link.
+        QCOMPARE(about.focusWidget(), control<QPushButton>(about, "cmdOK"));
         QVERIFY(
             !(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }

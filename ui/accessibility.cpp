@@ -88,6 +88,11 @@ class LinkAccessible : public LabelAccessible
 public:
     explicit LinkAccessible(LinkLabel *link) : LabelAccessible(link, QAccessible::Link) {}
 
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? static_cast<const LinkLabel *>(widget())->address()
+                                       : LabelAccessible::text(t);
+    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
     {

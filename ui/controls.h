@@ -57,10 +57,16 @@ class LinkLabel : public Label
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
+    // Where the link leads, as a screen reader and the page show it.
+    QString address() const { return m_address; }
+    void setAddress(const QString &address) { m_address = address; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_address;
 };
 
 // A picture box showing a flag picture by id, either at the picture's own
