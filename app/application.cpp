@@ -12,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -255,6 +254,7 @@ void followPage()
 {
     const QSize quiz(twipsToPixels(QuizForm::ClientWidthTwips),
                      twipsToPixels(QuizForm::ClientHeightTwips));
+    mirrorForScreenReaders();
     placeOnPage(
         modeWindowsSize(),
         QRect(QPoint(twipsToPixels(shared().WindowLeft), twipsToPixels(shared().WindowTop)), quiz));
@@ -262,11 +262,6 @@ void followPage()
 
 void setUpApplication()
 {
-#ifdef Q_OS_WASM
-    // Qt's web platform warns in the page's console of every list entry that
-    // has no window of its own, once its screen-reader elements are made.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.accessibility.warning=false"));
-#endif
     nameApplication();
     // The installed launcher entry is named after the application id.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.tobrin.Vexo"));

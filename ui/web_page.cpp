@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #ifdef Q_OS_WASM
 #include "ui/appearance.h"
 #include "ui/form.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
-#include <QWidget>
 
 #include <emscripten.h>
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 #endif
 
@@ -153,80 +149,6 @@ void placeOnPage(QSizeF windows, QRect first)
         }
         centreOnPage(first);
     });
-}
-
-namespace {
-
-// The object a page element of Qt's stands for: Qt names the element after
-// the object names (class names where there are none) from the application
-// down, joined by dots.
-QObject *objectNamed(const QString &id)
-{
-    QStringList path = id.split(QLatin1Char('.'));
-    if (path.isEmpty() || path.takeFirst() != QLatin1String("QApplication"))
-        return nullptr;
-    QObject *found = nullptr;
-    for (const QString &name : std::as_const(path)) {
-        QObjectList candidates;
-        if (found) {
-            candidates = found->children();
-        } else {
-            for (QWidget *window : QApplication::topLevelWidgets())
-                candidates << window;
-        }
-        const auto match = std::find_if(candidates.cbegin(), candidates.cend(), [&](QObject *o) {
-            const QString own = o->objectName();
-            return (own.isEmpty() ? QLatin1String(o->metaObject()->className()) : own) == name;
-        });
-        if (match == candidates.cend())
-            return nullptr;
-        found = *match;
-    }
-    return found;
-}
-
-// Qt's page elements carry a control's name as their text, and a role only
-// for buttons, check boxes and text: the role, name and description that a
-// screen reader reads for the element of this id, as the desktop gives them.
-val describeElement(const std::string &id)
-{
-    val description = val::object();
-    QObject *object = objectNamed(QString::fromStdString(id));
-    QAccessibleInterface *accessible =
-        object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-    if (!accessible)
-        return description;
-    // The ARIA roles of those Qt's elements lack.
-    static const std::pair<QAccessible::Role, const char *> roles[] = {
-        {QAccessible::ComboBox, "combobox"}, {QAccessible::Graphic, "img"},
-        {QAccessible::Grouping, "group"},    {QAccessible::Link, "link"},
-        {QAccessible::Window, "region"},     {QAccessible::List, "list"},
-        {QAccessible::ListItem, "listitem"}};
-    const auto role = std::find_if(std::cbegin(roles), std::cend(roles), [&](const auto &entry) {
-        return entry.first == accessible->role();
-    });
-    if (role != std::cend(roles))
-        description.set("role", std::string(role->second));
-    const QString name = accessible->text(QAccessible::Name);
-    const QString more = accessible->text(QAccessible::Description);
-    // A drop-down is named by what it is for; its text is the entry shown.
-    if (accessible->role() == QAccessible::ComboBox && !more.isEmpty()) {
-        description.set("label", more.toStdString());
-        description.set("value", name.toStdString());
-    } else {
-        if (!name.isEmpty())
-            description.set("label", name.toStdString());
-        if (!more.isEmpty())
-            description.set("description", more.toStdString());
-    }
-    return description;
-}
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(vexo_page)
-{
-    emscripten::function("vexoDescribeElement", &describeElement);
 }
 
 #else

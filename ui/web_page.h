@@ -37,4 +37,9 @@ void setPageScaleFor(QSizeF windows);
 // the shown windows centred again.
 void placeOnPage(QSizeF windows, QRect first);
 
+// Keeps, in the page, every shown window's controls as a screen reader reads
+// and works them, from the start: their roles, names, states and values as
+// they are now, the focus on Qt's own, and each control acted on as clicked.
+void mirrorForScreenReaders();
+
 } // namespace vexo
