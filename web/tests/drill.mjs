@@ -16,7 +16,8 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import esprima from 'esprima';
 import puppeteer from 'puppeteer-core';
-import { described, drawnScale, placedAsRuled, shownWindows, titleFace, verdict } from './page.mjs';
+import { activate, described, drawnScale, drillAsListener, focused, placedAsRuled, shownWindows, titleFace,
+         verdict } from './page.mjs';
 import { newerSite, serve } from './serve.mjs';
 
 const [site, browserName, executablePath] = process.argv.slice(2);
@@ -117,7 +118,8 @@ const open = async viewport => {
       problems.push(`failed request: ${request.url()}`);
   });
   await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(`window.shownWindows = ${shownWindows}; window.described = ${described};`);
+  await page.evaluateOnNewDocument(`window.shownWindows = ${shownWindows}; window.described = ${described}; ` +
+                                   `window.focused = ${focused}; window.activate = ${activate};`);
   // What the loading page said, in turn.
   await page.evaluateOnNewDocument(() => {
     window.statusTexts = [];
@@ -223,32 +225,59 @@ try {
     check(await (async () => { await page.keyboard.type(key); return waitForVerdict(page, new RegExp(`Score is \\d / ${i + 1}\\. \\d`)); })(),
           `typed "${key}" is judged: "${await page.evaluate(verdict)}"`);
 
-  // Qt's elements for screen readers, made when its hidden button is pressed
-  // as a screen-reader user does: each control says what it is.
-  await page.evaluate(() => [...document.getElementById('qt-shadow-container').shadowRoot
-    .querySelectorAll('button')].find(b => b.textContent === 'Enable Screen Reader').click());
-  const controls = await until(page, () => { const all = described(); return all.length > 20 && all; },
-                               null, 5) ?? [];
-  for (const control of ['region Flag Quiz - Vexo', 'combobox Program mode', 'input:text Answer',
-                         'img Flag to name', 'input:checkbox ICS Letters', 'button Flags Help'])
-    check(controls.includes(control), `a screen reader hears "${control}"`);
-  // Where a reader touching the screen finds it: over the answer box drawn.
+  // Where a reader touching the screen finds the answer box: over it.
   check(await page.evaluate(() => {
     const root = document.getElementById('qt-shadow-container').shadowRoot;
     const inner = root.querySelector('.qt-window-contents').getBoundingClientRect();
-    const answer = [...root.querySelectorAll('.qt-window-a11y-container input[type=text]')]
-      .find(e => e.getAttribute('aria-label') === 'Answer')?.getBoundingClientRect();
+    const answer = root.querySelector('.vexo-a11y[role=textbox][aria-label=Answer]')?.getBoundingClientRect();
     const x = inner.left + inner.width * 0.55, y = inner.top + inner.height * 0.165;
     return answer && answer.left <= x && x <= answer.right && answer.top <= y && y <= answer.bottom;
   }), 'the answer box\'s element for screen readers lies over the answer box, at the page\'s scale');
-  if (browserName === 'chromium') {
-    // As the browser hands it to a screen reader.
-    const names = [];
-    const walk = node => { names.push(`${node.role} ${node.name}`); (node.children ?? []).forEach(walk); };
-    walk(await page.accessibility.snapshot({ interestingOnly: false }));
-    check(['combobox Program mode', 'checkbox ICS Letters', 'textbox Answer'].every(n => names.includes(n)),
-          'the browser\'s accessibility tree has the drop-down, a check box and the answer box by name');
+  // As the browser hands the page to a screen reader: Chromium's own tree,
+  // each control acted on through it.
+  const cdp = browserName === 'chromium' ? await page.createCDPSession() : null;
+  const readerTree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter(n => !n.ignored)
+    .map(n => ({ id: n.backendDOMNodeId, said: `${n.role?.value} ${n.name?.value ?? ''}`,
+                 focused: n.properties?.some(p => p.name === 'focused' && p.value.value),
+                 description: n.description?.value }));
+  if (cdp) {
+    const tree = await readerTree();
+    const said = tree.map(n => n.said);
+    check(['combobox Program mode', 'option Race Meanings', 'checkbox ICS Letters', 'textbox Answer']
+      .every(n => said.includes(n)), 'Chromium\'s accessibility tree has the drop-down, its entries, a check box and the answer box by name');
+    const focus = tree.find(n => n.focused && n.said !== 'RootWebArea Vexo');
+    check(focus?.said === 'textbox Answer', `Chromium's tree names the focus: "${focus?.said}"`);
+    const asked = tree.find(n => n.said === 'image Flag to name');
+    check(asked?.description, `Chromium's tree describes the flag asked: "${asked?.description}"`);
+  } else {
+    console.log(`skip ${browserName}: its own accessibility tree (WebDriver BiDi hands out none; ` +
+                'the elements it is made from are read instead)');
   }
+  const pressInTree = async control => {
+    const [role, ...name] = control.split(' ');
+    const axRole = { img: 'image', link: 'link' }[role] ?? role;
+    const node = (await readerTree()).find(n => n.said === `${axRole} ${name.join(' ')}`);
+    if (!node)
+      return false;
+    const { object } = await cdp.send('DOM.resolveNode', { backendNodeId: node.id });
+    await cdp.send('Runtime.callFunctionOn', { objectId: object.objectId, functionDeclaration: 'function () { this.click(); }' });
+    return true;
+  };
+  let newTab = null;
+  await drillAsListener({
+    run: (fn, arg) => page.evaluate(fn, arg),
+    until: (fn, arg, seconds) => until(page, fn, arg, seconds),
+    type: text => page.keyboard.type(text),
+    press: key => page.keyboard.press(key),
+    check,
+    activate: async control => {
+      if (control.startsWith('link'))
+        newTab = browser.waitForTarget(target => target.url().includes('tobrin.net'), { timeout: 5000 }).catch(() => null);
+      const done = cdp ? await pressInTree(control) : await page.evaluate(activate, control);
+      check(done, `${cdp ? 'Chromium\'s tree' : 'the page'} has "${control}" to act on`);
+    },
+    opened: async () => { const tab = await newTab; await page.bringToFront(); return tab; },
+  });
 
   await page.keyboard.down('Alt');
   await page.keyboard.press('h');
@@ -267,19 +296,13 @@ try {
         `each verdict is spoken once, none when a window comes back (${spoken.length} spoken)`);
   await picture(page, 'desktop');
 
-  // About, by its access key; its web link opens in a new tab.
+  // About, by its access key; Enter on OK closes it.
   await page.keyboard.down('Alt');
   await page.keyboard.press('b');
   await page.keyboard.up('Alt');
-  const about = await windowTitled(page, 'About Vexo');
-  if (check(about, 'Alt+B opens About')) {
-    const tab = browser.waitForTarget(target => target.url().includes('tobrin.net'), { timeout: 5000 })
-      .catch(() => null);
-    await page.mouse.click(about.inner.left + 188 * drawn, about.inner.top + 149 * drawn);
-    check(await tab, 'its web link opens in a new tab');
-    await page.bringToFront();
-    await page.mouse.click(about.inner.left + 188 * drawn, about.inner.top + 188 * drawn);
-    check(await noWindowTitled(page, 'About Vexo'), 'its OK closes it');
+  if (check(await windowTitled(page, 'About Vexo'), 'Alt+B opens About')) {
+    await page.keyboard.press('Enter');
+    check(await noWindowTitled(page, 'About Vexo'), 'Enter on its OK closes it');
   }
 
   // The score chart by its button: beside the quiz, where the page has room.
