@@ -58,8 +58,10 @@ export const placedAsRuled = (shown, page) => {
 // a function of this file's in the page, until(fn, arg, seconds) waits for it,
 // type(text) types, press(key) presses Escape or Backspace, activate(control)
 // acts as a screen reader on a control by its role and name, and opened()
-// says whether a link opened a new page (null where that cannot be known).
-export const drillAsListener = async ({ run, until, type, press, check, activate, opened }) => {
+// says whether a link opened a new page (null where that cannot be known);
+// readerSees(stage), where the engine's own accessibility tree can be read,
+// checks it as the drill opens About.
+export const drillAsListener = async ({ run, until, type, press, check, activate, opened, readerSees }) => {
   const controls = await until(() => { const all = described(); return all.length > 20 && all; }, null, 5) ?? [];
   for (const control of ['region Flag Quiz - Vexo', 'combobox Program mode', 'option Word Quiz',
                          'textbox Answer', 'img Flag to name', 'checkbox ICS Letters', 'button Flags Help'])
@@ -69,7 +71,7 @@ export const drillAsListener = async ({ run, until, type, press, check, activate
   const status = controls.find(c => /Score is \d \/ 3$/.test(c));
   check(status, `the previous answer reads as the window shows it: "${status?.replace(/\s+/g, ' ')}"`);
   const design = await run(() => document.getElementById('qt-shadow-container').shadowRoot
-    .querySelector('.vexo-a11y[aria-label="Flag to name"]')?.getAttribute('aria-description'));
+    .querySelector('.vexo-a11y[aria-label="Flag to name"]')?.title);
   check(design, `the flag asked is described in words: "${design}"`);
   // Every mode, picked from the list as a screen reader picks an entry.
   for (const mode of ['Word Quiz', 'Show Flags', 'Flag Meanings', 'Race Meanings', 'Flag Quiz']) {
@@ -102,6 +104,7 @@ export const drillAsListener = async ({ run, until, type, press, check, activate
   await activate('button About');
   const about = await until(() => described().includes('dialog About Vexo') && focused() === 'button OK', null, 5);
   check(about, `About opens as a dialog, the focus on "${await run(focused)}"`);
+  await readerSees?.('about');
   const links = await run(() => [...document.getElementById('qt-shadow-container').shadowRoot
     .querySelectorAll('.vexo-a11y[href]')].map(a => a.href));
   check(links.includes('http://www.tobrin.net/vexo') && links.some(l => l.startsWith('mailto:vexo@tobrin.net')),
