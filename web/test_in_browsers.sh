@@ -30,11 +30,15 @@ else
   echo "ok   the site is not installed into a folder that holds other files"
 fi
 rm -rf "$foreign"
-./tools/install_missing.sh chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3 ca-certificates
+./tools/install_missing.sh chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3 ca-certificates \
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 node web/tests/drill.mjs build/web chromium /usr/bin/chromium || status=1
 node web/tests/drill.mjs build/web firefox /usr/bin/firefox-esr || status=1
 # Safari's engine, WebKitGTK's MiniBrowser, through WebDriver: it draws on a
-# display of its own.
-tools/on_x_display.sh node web/tests/webkit.mjs build/web || status=1
+# display of its own, and hands its accessibility tree to the accessibility
+# bus of a D-Bus session of its own, where the drill reads it.
+tools/on_x_display.sh dbus-run-session -- bash -c \
+  '/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & sleep 1
+   node web/tests/webkit.mjs build/web; status=$?; kill %1 2>/dev/null; exit $status' || status=1
 exit $status

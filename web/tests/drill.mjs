@@ -277,6 +277,14 @@ try {
       check(done, `${cdp ? 'Chromium\'s tree' : 'the page'} has "${control}" to act on`);
     },
     opened: async () => { const tab = await newTab; await page.bringToFront(); return tab; },
+    readerSees: async () => {
+      if (!cdp)
+        return;
+      const tree = await readerTree();
+      const focus = tree.find(n => n.focused && n.said !== 'RootWebArea Vexo');
+      check(tree.some(n => n.said === 'dialog About Vexo') && focus?.said === 'button OK',
+            `Chromium's tree has About as a dialog, the focus on "${focus?.said}"`);
+    },
   });
 
   await page.keyboard.down('Alt');

@@ -4,7 +4,7 @@
 //   node webkit.mjs SITE
 // The same checks as drill.mjs makes in Chromium and Firefox wherever
 // WebDriver can make them; each it cannot is reported as skipped, with why.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { rmSync, writeFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { Builder, Key } from 'selenium-webdriver';
@@ -28,8 +28,7 @@ const skip = (what, why) => {
 };
 skip('a browser without WebAssembly, a download that fails, an old iPhone, a device that refuses the memory',
      'WebDriver cannot change a page before its own scripts run');
-skip('the browser\'s accessibility tree, the manifest, the phone\'s touch screen',
-     'WebKitGTK\'s WebDriver reads no accessibility tree or manifest and emulates no touch screen');
+skip('the manifest, the phone\'s touch screen', 'WebKitGTK\'s WebDriver reads no manifest and emulates no touch screen');
 skip('the console stays clean', 'WebKitGTK\'s WebDriver hands out no console messages');
 
 const port = 20000 + Math.floor(Math.random() * 2000);
@@ -119,6 +118,30 @@ try {
     check(await waitForVerdict(new RegExp(`Score is \\d / ${i + 1}\\. \\d`)),
           `typed "${key}" is judged: "${await run(verdict)}"`);
   }
+  // WebKit's own accessibility tree, as WebKitGTK hands it to a screen reader
+  // over AT-SPI, where the display has the accessibility bus.
+  const readerTree = () => {
+    try {
+      return JSON.parse(execFileSync('python3', [new URL('atspi_tree.py', import.meta.url).pathname],
+                                     { encoding: 'utf8', timeout: 20000 }))
+        .map(n => ({ ...n, said: `${n.role} ${n.name}` }));
+    } catch {
+      return [];
+    }
+  };
+  const tree = readerTree();
+  if (tree.length) {
+    const said = tree.map(n => n.said);
+    check(['combo box Program mode', 'list item Race Meanings', 'check box ICS Letters', 'entry Answer']
+      .every(n => said.includes(n)), 'WebKit\'s tree has the drop-down, its entries, a check box and the answer box by name');
+    const focus = tree.find(n => n.focused && n.role !== 'document web');
+    check(focus?.said === 'entry Answer', `WebKit's tree names the focus: "${focus?.said}"`);
+    const asked = tree.find(n => n.said === 'image Flag to name');
+    check(asked?.description, `WebKit's tree describes the flag asked: "${asked?.description}"`);
+  } else {
+    skip('WebKit\'s own accessibility tree', 'no accessibility bus to read it over (run under dbus-run-session ' +
+         'with at-spi-bus-launcher, python3-gi and gir1.2-atspi-2.0)');
+  }
   // As VoiceOver reads Vexo in Safari: each control acted on as it acts.
   await drillAsListener({
     run, until, type, check,
@@ -128,6 +151,14 @@ try {
     },
     // A click from a script carries no user's gesture, without which WebKit
     // opens no window; VoiceOver's activation carries one.
+    readerSees: async () => {
+      if (!tree.length)
+        return;
+      const now = readerTree();
+      const focus = now.find(n => n.focused && n.role !== 'document web');
+      check(now.some(n => n.said === 'dialog About Vexo') && /^(push )?button OK$/.test(focus?.said),
+            `WebKit's tree has About as a dialog, the focus on "${focus?.said}"`);
+    },
     opened: () => {
       skip('its web link opens the web page', 'a click from WebDriver\'s script is no user\'s gesture, ' +
            'and WebKit opens no window without one');
