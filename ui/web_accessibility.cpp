@@ -77,7 +77,8 @@ public:
             if (widget->focusPolicy() != Qt::NoFocus)
                 widget->setFocus(Qt::OtherFocusReason);
         } else if (what == "choose") {
-            if (auto *combo = qobject_cast<QComboBox *>(widget); combo && index < combo->count()) {
+            if (auto *combo = qobject_cast<QComboBox *>(widget);
+                combo && index >= 0 && index < combo->count()) {
                 combo->setFocus(Qt::OtherFocusReason);
                 // As a pick from the open list: the index, then the pick.
                 combo->setCurrentIndex(index);
