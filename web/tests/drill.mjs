@@ -110,7 +110,7 @@ const open = async viewport => {
   const page = await browser.newPage();
   page.on('console', message => {
     if (['error', 'warn', 'warning', 'assert'].includes(message.type()))
-      problems.push(`${message.type()}: ${message.text()}`);
+      problems.push(`${message.type()}: ${message.text()}${message.location()?.url ? ` (${message.location().url})` : ''}`);
   });
   page.on('pageerror', error => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', request => {
