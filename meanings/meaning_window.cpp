@@ -1,6 +1,5 @@
 #include "meanings/meaning_window.h"
 
-#include "catalogue/flag_descriptions.h"
 #include "catalogue/flag_pictures.h"
 #include "catalogue/flags.h"
 #include "core/shared_state.h"
@@ -52,6 +51,7 @@ MeaningQuizWindow::MeaningQuizWindow(const QString &objectName, Mode mode,
     CurrImage->setObjectName(QStringLiteral("CurrImage"));
     CurrImage->setGeometry(twipsRect(120, 840, 1665, 960));
     CurrImage->setAccessibleName(QStringLiteral("Flag asked"));
+    CurrImage->setDescribesDesign(true);
     CurrLine = new LineControl(page());
     CurrLine->setObjectName(QStringLiteral("CurrLine"));
     CurrLine->setLineTwips(120, 720, 120, 2280);
@@ -76,6 +76,7 @@ MeaningQuizWindow::MeaningQuizWindow(const QString &objectName, Mode mode,
     PrevImage->setObjectName(QStringLiteral("PrevImage"));
     PrevImage->setGeometry(twipsRect(prev, 720, 1335, 735));
     PrevImage->setAccessibleName(QStringLiteral("Previous flag"));
+    PrevImage->setDescribesDesign(true);
     PrevLine = new LineControl(PrevAnswerFrame);
     PrevLine->setObjectName(QStringLiteral("PrevLine"));
     PrevLine->setLineTwips(prev, 720, prev, 1800);
@@ -143,16 +144,9 @@ void MeaningQuizWindow::fitPromptToList()
     Answer->setFont(font);
 }
 
-void MeaningQuizWindow::showAsked(int pictureId)
-{
-    CurrImage->setPicture(pictureId);
-    // The flag in words for a listener, who cannot see what is asked.
-    CurrImage->setAccessibleDescription(flagDescription(pictureId));
-}
-
 void MeaningQuizWindow::showFirstFlag()
 {
-    showAsked(FlagPictureId(shared().*m_rules.flag));
+    CurrImage->setPicture(FlagPictureId(shared().*m_rules.flag));
     Answer->setListIndex(0);
 }
 
@@ -170,12 +164,10 @@ void MeaningQuizWindow::showVerdict(const MeaningVerdict &verdict)
     if (!verdict.right)
         QApplication::beep();
     Answer->setListIndex(0);
-    showAsked(verdict.currentPicture);
+    CurrImage->setPicture(verdict.currentPicture);
     const bool hasPrevious = !verdict.previousCode.isEmpty();
-    if (hasPrevious) {
+    if (hasPrevious)
         PrevImage->setPicture(verdict.previousPicture);
-        PrevImage->setAccessibleDescription(flagDescription(verdict.previousPicture));
-    }
     Status->setCaption(verdict.status);
     Percent->setCaption(verdict.percent);
     if (!hasPrevious)

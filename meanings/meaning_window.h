@@ -91,8 +91,6 @@ protected:
     QPushButton *makeButton(const char *name, const QString &caption, const TwipsBox &box);
 
 private:
-    // The flag asked, its picture and its design in words.
-    void showAsked(int pictureId);
     void Answer_KeyPress();
     void CheatButton_Click();
     void Command1_Click();

@@ -1,6 +1,5 @@
 #include "quiz/quiz_form.h"
 
-#include "catalogue/flag_descriptions.h"
 #include "catalogue/flag_pictures.h"
 #include "catalogue/flags.h"
 #include "core/shared_state.h"
@@ -52,6 +51,7 @@ QuizForm::QuizForm()
     CurrImage->setObjectName(QStringLiteral("CurrImage"));
     CurrImage->setGeometry(twipsRect(120, 840, 1665, 960));
     CurrImage->setAccessibleName(QStringLiteral("Flag to name"));
+    CurrImage->setDescribesDesign(true);
     CurrLine = new LineControl(page());
     CurrLine->setObjectName(QStringLiteral("CurrLine"));
     CurrLine->setLineTwips(120, 720, 120, 2280);
@@ -95,6 +95,7 @@ QuizForm::QuizForm()
     PrevImage->setObjectName(QStringLiteral("PrevImage"));
     PrevImage->setGeometry(twipsRect(1920, 480, 1335, 735));
     PrevImage->setAccessibleName(QStringLiteral("Previous flag"));
+    PrevImage->setDescribesDesign(true);
     Meaning = makeLabel(PrevAnswerFrame, "Meaning", QString(), twipsRect(1800, 1560, 2055, 1215));
     Status = makeLabel(PrevAnswerFrame, "Status", QString(), twipsRect(240, 480, 1695, 855));
     Percent = makeLabel(PrevAnswerFrame, "Percent", QString(), twipsRect(480, 1440, 1215, 495));
@@ -186,8 +187,6 @@ CategoryBoxes QuizForm::categoryBoxes() const
 void QuizForm::showCurrentFlag(int pictureId)
 {
     CurrImage->setPicture(pictureId);
-    // Its name may not give the answer away; a listener hears the design.
-    CurrImage->setAccessibleDescription(flagDescription(pictureId));
 }
 
 void QuizForm::setInstruction(const QString &caption)
@@ -198,7 +197,6 @@ void QuizForm::setInstruction(const QString &caption)
 void QuizForm::showPreviousAnswer(const PreviousAnswerView &previous)
 {
     PrevImage->setPicture(previous.pictureId);
-    PrevImage->setAccessibleDescription(flagDescription(previous.pictureId));
     Status->setCaption(previous.status);
     Percent->setCaption(previous.percent);
     PrevAnswerFrame->setBorderShown(true);

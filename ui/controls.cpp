@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "catalogue/flag_descriptions.h"
 #include "catalogue/flag_pictures.h"
 #include "ui/appearance.h"
 #include "ui/twips.h"
@@ -231,6 +232,8 @@ void ImageBox::setPicture(int pictureId)
 {
     m_pictureId = pictureId;
     m_stretched = false;
+    if (m_describesDesign)
+        setAccessibleDescription(flagDescription(pictureId));
     const QRect before = geometry();
     if (const QSize natural = FlagPictureSize(pictureId); !natural.isEmpty())
         resize(natural);

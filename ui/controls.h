@@ -80,6 +80,10 @@ public:
     void setPicture(int pictureId);
     void setStretchedPicture(int pictureId);
     int pictureId() const { return m_pictureId; }
+    // A box that shows the flag asked, whose name may not give it away:
+    // each picture set gives its design in words as the description, for a
+    // listener who cannot see it.
+    void setDescribesDesign(bool describes) { m_describesDesign = describes; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -87,6 +91,7 @@ protected:
 private:
     int m_pictureId = 0;
     bool m_stretched = false;
+    bool m_describesDesign = false;
 };
 
 // A straight line between two points given in the parent's coordinates.

@@ -1,6 +1,5 @@
 #include "words/word_controls.h"
 
-#include "catalogue/flag_descriptions.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
@@ -16,6 +15,7 @@ Hoist buildHoist(QWidget *form, double firstTopTwips)
         box->setObjectName(elementName("Image1", i));
         box->setGeometry(twipsRect(120, firstTopTwips + 600 * i, 1575, 735));
         box->setAccessibleName(QStringLiteral("Flag %1").arg(i + 1));
+        box->setDescribesDesign(true);
         hoist[i] = box;
     }
     return hoist;
@@ -42,8 +42,6 @@ void showInHoist(const Hoist &hoist, int index, int pictureId)
     if (index < 0 || index >= HoistSize)
         return;
     hoist[index]->setPicture(pictureId);
-    // Whatever the box is named, a listener hears the flag's design.
-    hoist[index]->setAccessibleDescription(flagDescription(pictureId));
     hoist[index]->show();
 }
 
