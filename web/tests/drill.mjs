@@ -236,26 +236,18 @@ try {
   // As the browser hands the page to a screen reader: Chromium's own tree,
   // each control acted on through it.
   const cdp = browserName === 'chromium' ? await page.createCDPSession() : null;
-  const readerTree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes.filter(n => !n.ignored)
+  const chromiumRoles = { img: 'image' };
+  const readerTree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+    .filter(n => !n.ignored && n.role?.value !== 'RootWebArea')
     .map(n => ({ id: n.backendDOMNodeId, said: `${n.role?.value} ${n.name?.value ?? ''}`,
                  focused: n.properties?.some(p => p.name === 'focused' && p.value.value),
                  description: n.description?.value }));
-  if (cdp) {
-    const tree = await readerTree();
-    const said = tree.map(n => n.said);
-    check(['combobox Program mode', 'option Race Meanings', 'checkbox ICS Letters', 'textbox Answer']
-      .every(n => said.includes(n)), 'Chromium\'s accessibility tree has the drop-down, its entries, a check box and the answer box by name');
-    const focus = tree.find(n => n.focused && n.said !== 'RootWebArea Vexo');
-    check(focus?.said === 'textbox Answer', `Chromium's tree names the focus: "${focus?.said}"`);
-    const asked = tree.find(n => n.said === 'image Flag to name');
-    check(asked?.description, `Chromium's tree describes the flag asked: "${asked?.description}"`);
-  } else {
+  if (!cdp)
     console.log(`skip ${browserName}: its own accessibility tree (WebDriver BiDi hands out none; ` +
                 'the elements it is made from are read instead)');
-  }
   const pressInTree = async control => {
     const [role, ...name] = control.split(' ');
-    const axRole = { img: 'image', link: 'link' }[role] ?? role;
+    const axRole = chromiumRoles[role] ?? role;
     const node = (await readerTree()).find(n => n.said === `${axRole} ${name.join(' ')}`);
     if (!node)
       return false;
@@ -277,14 +269,7 @@ try {
       check(done, `${cdp ? 'Chromium\'s tree' : 'the page'} has "${control}" to act on`);
     },
     opened: async () => { const tab = await newTab; await page.bringToFront(); return tab; },
-    readerSees: async () => {
-      if (!cdp)
-        return;
-      const tree = await readerTree();
-      const focus = tree.find(n => n.focused && n.said !== 'RootWebArea Vexo');
-      check(tree.some(n => n.said === 'dialog About Vexo') && focus?.said === 'button OK',
-            `Chromium's tree has About as a dialog, the focus on "${focus?.said}"`);
-    },
+    reader: cdp && { engine: 'Chromium', tree: readerTree, roles: chromiumRoles },
   });
 
   await page.keyboard.down('Alt');

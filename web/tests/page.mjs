@@ -58,10 +58,23 @@ export const placedAsRuled = (shown, page) => {
 // a function of this file's in the page, until(fn, arg, seconds) waits for it,
 // type(text) types, press(key) presses Escape or Backspace, activate(control)
 // acts as a screen reader on a control by its role and name, and opened()
-// says whether a link opened a new page (null where that cannot be known);
-// readerSees(stage), where the engine's own accessibility tree can be read,
-// checks it as the drill opens About.
-export const drillAsListener = async ({ run, until, type, press, check, activate, opened, readerSees }) => {
+// says whether a link opened a new page (null where that cannot be known).
+// Where the engine's own accessibility tree can be read, reader gives its
+// name, tree() (each object but the document: said, its role and name, and
+// focused and description) and the engine's names of the roles met here.
+export const drillAsListener = async ({ run, until, type, press, check, activate, opened, reader }) => {
+  const as = role => reader.roles[role] ?? role;
+  if (reader) {
+    const tree = await reader.tree();
+    const said = tree.map(n => n.said);
+    check([`${as('combobox')} Program mode`, `${as('option')} Race Meanings`, `${as('checkbox')} ICS Letters`,
+           `${as('textbox')} Answer`].every(n => said.includes(n)),
+          `${reader.engine}'s tree has the drop-down, its entries, a check box and the answer box by name`);
+    const focus = tree.find(n => n.focused);
+    check(focus?.said === `${as('textbox')} Answer`, `${reader.engine}'s tree names the focus: "${focus?.said}"`);
+    const asked = tree.find(n => n.said === `${as('img')} Flag to name`);
+    check(asked?.description, `${reader.engine}'s tree describes the flag asked: "${asked?.description}"`);
+  }
   const controls = await until(() => { const all = described(); return all.length > 20 && all; }, null, 5) ?? [];
   for (const control of ['region Flag Quiz - Vexo', 'combobox Program mode', 'option Word Quiz',
                          'textbox Answer', 'img Flag to name', 'checkbox ICS Letters', 'button Flags Help'])
@@ -104,7 +117,12 @@ export const drillAsListener = async ({ run, until, type, press, check, activate
   await activate('button About');
   const about = await until(() => described().includes('dialog About Vexo') && focused() === 'button OK', null, 5);
   check(about, `About opens as a dialog, the focus on "${await run(focused)}"`);
-  await readerSees?.('about');
+  if (reader) {
+    const tree = await reader.tree();
+    const focus = tree.find(n => n.focused);
+    check(tree.some(n => n.said === `${as('dialog')} About Vexo`) && focus?.said === `${as('button')} OK`,
+          `${reader.engine}'s tree has About as a dialog, the focus on "${focus?.said}"`);
+  }
   const links = await run(() => [...document.getElementById('qt-shadow-container').shadowRoot
     .querySelectorAll('.vexo-a11y[href]')].map(a => a.href));
   check(links.includes('http://www.tobrin.net/vexo') && links.some(l => l.startsWith('mailto:vexo@tobrin.net')),

@@ -124,24 +124,15 @@ try {
     try {
       return JSON.parse(execFileSync('python3', [new URL('atspi_tree.py', import.meta.url).pathname],
                                      { encoding: 'utf8', timeout: 20000 }))
-        .map(n => ({ ...n, said: `${n.role} ${n.name}` }));
+        .filter(n => n.role !== 'document web').map(n => ({ ...n, said: `${n.role} ${n.name}` }));
     } catch {
       return [];
     }
   };
-  const tree = readerTree();
-  if (tree.length) {
-    const said = tree.map(n => n.said);
-    check(['combo box Program mode', 'list item Race Meanings', 'check box ICS Letters', 'entry Answer']
-      .every(n => said.includes(n)), 'WebKit\'s tree has the drop-down, its entries, a check box and the answer box by name');
-    const focus = tree.find(n => n.focused && n.role !== 'document web');
-    check(focus?.said === 'entry Answer', `WebKit's tree names the focus: "${focus?.said}"`);
-    const asked = tree.find(n => n.said === 'image Flag to name');
-    check(asked?.description, `WebKit's tree describes the flag asked: "${asked?.description}"`);
-  } else {
+  const withTree = readerTree().length > 0;
+  if (!withTree)
     skip('WebKit\'s own accessibility tree', 'no accessibility bus to read it over (run under dbus-run-session ' +
          'with at-spi-bus-launcher, python3-gi and gir1.2-atspi-2.0)');
-  }
   // As VoiceOver reads Vexo in Safari: each control acted on as it acts.
   await drillAsListener({
     run, until, type, check,
@@ -149,16 +140,12 @@ try {
     activate: async control => {
       check(await run(activate, control), `the page has "${control}" to act on`);
     },
+    reader: withTree && {
+      engine: 'WebKit', tree: async () => readerTree(),
+      roles: { combobox: 'combo box', option: 'list item', checkbox: 'check box', textbox: 'entry', img: 'image' },
+    },
     // A click from a script carries no user's gesture, without which WebKit
     // opens no window; VoiceOver's activation carries one.
-    readerSees: async () => {
-      if (!tree.length)
-        return;
-      const now = readerTree();
-      const focus = now.find(n => n.focused && n.role !== 'document web');
-      check(now.some(n => n.said === 'dialog About Vexo') && /^(push )?button OK$/.test(focus?.said),
-            `WebKit's tree has About as a dialog, the focus on "${focus?.said}"`);
-    },
     opened: () => {
       skip('its web link opens the web page', 'a click from WebDriver\'s script is no user\'s gesture, ' +
            'and WebKit opens no window without one');
