@@ -157,12 +157,8 @@ private:
             (role == QLatin1String("img") && name.isEmpty())) {
             return siblings;
         }
-        if (role.isEmpty()) {
-            for (int i = 0; i < accessible->childCount(); ++i)
-                if (QAccessibleInterface *child = accessible->child(i))
-                    siblings = describe(child, parentOrigin, siblings);
-            return siblings;
-        }
+        if (role.isEmpty())
+            return describeChildren(accessible, parentOrigin, siblings);
         val node = val::object();
         node.set("key", keyOf(widget).toStdString());
         node.set("role", role.toStdString());
@@ -198,13 +194,19 @@ private:
         node.set("name", name.toStdString());
         if (!description.isEmpty())
             node.set("description", description.toStdString());
-        val children = val::array();
-        for (int i = 0; i < accessible->childCount(); ++i)
-            if (QAccessibleInterface *child = accessible->child(i); child && !combo)
-                children = describe(child, rect.topLeft(), children);
-        node.set("children", children);
+        // A combo box's list is given as its entries.
+        node.set("children",
+                 combo ? val::array() : describeChildren(accessible, rect.topLeft(), val::array()));
         siblings.call<void>("push", node);
         return siblings;
+    }
+
+    val describeChildren(QAccessibleInterface *accessible, QPoint origin, val into)
+    {
+        for (int i = 0; i < accessible->childCount(); ++i)
+            if (QAccessibleInterface *child = accessible->child(i))
+                into = describe(child, origin, into);
+        return into;
     }
 
     void sync()
@@ -232,12 +234,8 @@ private:
             node.set("modal", window == modal);
             node.set("inert", modal && window != modal);
             node.set("size", val::array(std::vector<int>{window->width(), window->height()}));
-            const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-            val children = val::array();
-            for (int i = 0; i < accessible->childCount(); ++i)
-                if (QAccessibleInterface *child = accessible->child(i))
-                    children = describe(child, origin, children);
-            node.set("children", children);
+            node.set("children",
+                     describeChildren(accessible, window->mapToGlobal(QPoint(0, 0)), val::array()));
             windows.call<void>("push", node);
         }
         QWidget *focus = QApplication::focusWidget();
